@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Brickvault
+# need, and only those that are missing, so a second run takes a moment.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake make g++ ccache pkg-config
+  qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev
+  # run: Qt's platform plugins, the General MIDI soundfont, the window font
+  qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if ((EUID != 0)); then sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
