@@ -1,12 +1,15 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ErrorBox.h"
+#include "Unit1.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Brickvault");
-    window.setFixedSize(400, 400);
-    window.show();
-    return app.exec();
+    brickvault::BrickvaultApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Brickvault"));
+    Mainform = new TMainform;
+    brickvault::RunHandler([] { Mainform->FormCreate(); });
+    Mainform->show();
+    const int result = app.exec();
+    brickvault::RunHandler([] { Mainform->FormDestroy(); });
+    delete Mainform;
+    return result;
 }

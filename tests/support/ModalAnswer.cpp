@@ -1,0 +1,60 @@
+#include "ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+namespace brickvault::testing {
+
+namespace {
+constexpr int kPollMs = 10;
+}
+
+ModalAnswer::ModalAnswer(std::vector<Step> steps, int deadlineMs)
+    : steps_(std::move(steps)), remainingPolls_(deadlineMs / kPollMs)
+{
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswer::Poll);
+    timer_.start(kPollMs);
+}
+
+ModalAnswer::~ModalAnswer() { timer_.stop(); }
+
+ModalAnswer::Step ModalAnswer::PressButton(int standardButton, SeenBox* seen)
+{
+    return [standardButton, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        if (seen)
+            *seen = {box->windowTitle(), box->text(), int(box->icon())};
+        QAbstractButton* button = box->button(QMessageBox::StandardButton(standardButton));
+        if (!button)
+            return false;
+        button->click();
+        return true;
+    };
+}
+
+void ModalAnswer::Poll()
+{
+    if (allAnswered()) {
+        timer_.stop();
+        return;
+    }
+    if (--remainingPolls_ < 0) {
+        timedOut_ = true;
+        timer_.stop();
+        // Close whatever is open so the test does not hang.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (steps_[next_](modal)) {
+        ++next_;
+    }
+}
+
+} // namespace brickvault::testing

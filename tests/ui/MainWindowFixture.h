@@ -1,0 +1,35 @@
+#pragma once
+// A main window with a reproducible game, created as at start-up.
+
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace brickvault::testing {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TMainform>(nullptr, std::make_unique<FixedSeedRandom>(12345));
+        window->FormCreate();
+    }
+    void TearDown() override { window.reset(); }
+
+    // Shows the window and makes it active, so that menu shortcuts reach it.
+    void ShowActive()
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    Game& game() { return window->game(); }
+
+    std::unique_ptr<TMainform> window;
+};
+
+} // namespace brickvault::testing

@@ -1,0 +1,200 @@
+// The main window: geometry, menu, shortcuts and the game's event wiring.
+#include "AccessKeys.h"
+#include "MainWindowFixture.h"
+#include "support/ModalAnswer.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace brickvault;
+using brickvault::testing::MainWindowFixture;
+using brickvault::testing::ModalAnswer;
+using brickvault::testing::SeenBox;
+
+namespace {
+
+class MainWindow : public MainWindowFixture {};
+
+struct MenuItem {
+    const char* caption;     // with its access key marked
+    Qt::Key shortcut;
+    bool enabled;
+};
+
+} // namespace
+
+TEST_F(MainWindow, ClientAreaAndSurfacesSitWhereTheyShould)
+{
+    ShowActive();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(400, 400));
+    EXPECT_EQ(window->centralWidget()->geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(window->GameSurrounding->geometry(), QRect(0, 0, 400, 400));
+    EXPECT_EQ(window->BlockPreviewimg->geometry(), QRect(240, 92, 60, 60));
+    EXPECT_EQ(window->PlayFieldImg->geometry(), QRect(27, 83, 178, 298));
+    EXPECT_EQ(window->statsimg->geometry(), QRect(231, 191, 129, 191));
+    // Stacking order, bottom to top.
+    const QObjectList& children = window->centralWidget()->children();
+    EXPECT_LT(children.indexOf(window->GameSurrounding), children.indexOf(window->BlockPreviewimg));
+    EXPECT_LT(children.indexOf(window->BlockPreviewimg), children.indexOf(window->PlayFieldImg));
+    EXPECT_LT(children.indexOf(window->PlayFieldImg), children.indexOf(window->statsimg));
+    // Fixed size, no maximise button.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window->windowTitle(), "Brickvault");
+}
+
+TEST_F(MainWindow, MenuBarHasFourMenusOfTenItems)
+{
+    const QList<QAction*> menus = window->MainMenu1->actions();
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), "&Game");
+    EXPECT_EQ(menus[1]->text(), "&Settings");
+    EXPECT_EQ(menus[2]->text(), "&Online High scores");
+    EXPECT_EQ(menus[3]->text(), "&Help");
+
+    const std::vector<std::vector<MenuItem>> expected = {
+        {{"&New", Qt::Key_F2, true}, {"&Pause", Qt::Key_F3, false},
+         {"&Reset High scores", Qt::Key_F4, true}, {"&High Offline Scores", Qt::Key_F5, true},
+         {"&Exit", Qt::Key_F6, true}},
+        {{"&Music on", Qt::Key_F7, true}, {"&Sound on", Qt::Key_F8, true}},
+        {{"&Setup", Qt::Key_F9, true}, {"&View Online High scores", Qt::Key_F10, true}},
+        {{"&About", Qt::Key_F1, true}},
+    };
+    for (int m = 0; m < 4; ++m) {
+        const QList<QAction*> items = menus[m]->menu()->actions();
+        ASSERT_EQ(items.size(), qsizetype(expected[m].size()));
+        for (std::size_t i = 0; i < expected[m].size(); ++i) {
+            EXPECT_EQ(items[i]->text(), expected[m][i].caption);
+            EXPECT_EQ(items[i]->shortcut(), QKeySequence(expected[m][i].shortcut));
+            EXPECT_EQ(items[i]->isEnabled(), expected[m][i].enabled) << expected[m][i].caption;
+            EXPECT_FALSE(items[i]->isChecked());
+        }
+    }
+}
+
+TEST_F(MainWindow, AccessKeysGoToTheFirstFreeLetter)
+{
+    EXPECT_EQ(WithAccessKey("Resume Game", "nrhe"), "Re&sume Game");
+    EXPECT_EQ(WithAccessKey("Pause", "nrhe"), "&Pause");
+    EXPECT_EQ(WithAccessKey("ab", "ab"), "ab");
+    EXPECT_EQ(WithAccessKey("A b", "a"), "A &b");
+}
+
+TEST_F(MainWindow, F2StartsAGameAndArrowsMoveTheBlock)
+{
+    ShowActive();
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    ASSERT_TRUE(game().Playing);
+    EXPECT_TRUE(window->Pause1->isEnabled());
+    EXPECT_TRUE(window->BlockDropTimer->isActive());
+    EXPECT_EQ(window->BlockDropTimer->interval(), 460);
+    EXPECT_EQ(game().BlockX, 6);
+
+    const int x = game().BlockX;
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    EXPECT_EQ(game().BlockX, x - 1);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(game().Points, 1);
+    EXPECT_EQ(game().BlockY, 1);
+}
+
+TEST_F(MainWindow, BeforeTheFirstGameF3AndArrowsDoNothing)
+{
+    ShowActive();
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_FALSE(game().Playing);
+    EXPECT_FALSE(game().Paused);
+    EXPECT_EQ(game().Points, 0);
+    EXPECT_EQ(window->windowTitle(), "Brickvault");
+}
+
+TEST_F(MainWindow, F3PausesAndResumes)
+{
+    ShowActive();
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_TRUE(game().Paused);
+    EXPECT_EQ(window->windowTitle(), "Brickvault - Paused");
+    EXPECT_EQ(window->Pause1->text(), "Re&sume Game");
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_TRUE(game().Playing);
+    EXPECT_EQ(window->windowTitle(), "Brickvault");
+    EXPECT_EQ(window->Pause1->text(), "&Pause");
+}
+
+TEST_F(MainWindow, NewDuringAGamePausesFirstAndNoKeepsItPaused)
+{
+    ShowActive();
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    game().BlockDropTimerTimer();
+    const int y = game().BlockY;
+
+    SeenBox seen;
+    bool pausedWhenAsked = false;
+    ModalAnswer answer({[&](QWidget* modal) {
+        pausedWhenAsked = game().Paused;
+        return ModalAnswer::PressButton(QMessageBox::No, &seen)(modal);
+    }});
+    window->New1->trigger();
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(pausedWhenAsked);
+    EXPECT_EQ(seen.title, "New game");
+    EXPECT_EQ(seen.icon, int(QMessageBox::Question));
+    EXPECT_EQ(seen.text, "You are already playing a game, starting a new game will stop the "
+                         "current game!\nAre you sure you want to start a new game ?");
+    EXPECT_TRUE(game().Paused);
+    EXPECT_EQ(game().BlockY, y);
+    EXPECT_EQ(window->Pause1->text(), "Re&sume Game");
+}
+
+TEST_F(MainWindow, NewDuringAGameAnsweredYesStartsAFreshGame)
+{
+    ShowActive();
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    game().Points = 77;
+    ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Yes)});
+    window->New1->trigger();
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(game().Playing);
+    EXPECT_EQ(game().Points, 0);
+    EXPECT_EQ(window->windowTitle(), "Brickvault");
+}
+
+TEST_F(MainWindow, DropTimerTicksMoveTheBlock)
+{
+    game().StartGame();
+    window->BlockDropTimer->setInterval(5); // faster than the game would, to keep the test short
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().BlockY >= 2; }, 5000));
+}
+
+TEST_F(MainWindow, TimerPeriodChangesOnlyWhenTheLevelChanges)
+{
+    game().StartGame();
+    QTimer* timer = window->BlockDropTimer;
+    const int id = timer->timerId();
+    window->SetDropTimerInterval(460); // the same value: the running count is kept
+    EXPECT_EQ(timer->timerId(), id);
+    window->SetDropTimerInterval(440);
+    EXPECT_EQ(timer->interval(), 440);
+}
+
+TEST_F(MainWindow, MinimisingPausesARunningGame)
+{
+    ShowActive();
+    game().StartGame();
+    window->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().Paused; }, 2000));
+    window->showNormal();
+    EXPECT_TRUE(game().Paused) << "restoring does not resume";
+}
+
+TEST_F(MainWindow, ExitClosesTheWindow)
+{
+    ShowActive();
+    game().StartGame();
+    window->Exit1->trigger();
+    EXPECT_FALSE(window->isVisible());
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The standard error box: every error that escapes an event handler, a
+// window's creation handler or its destroy handler ends up here, is shown to
+// the player, and the program goes on.
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace brickvault {
+
+// The message as the box shows it: a full stop is appended when the last
+// character sorts after ".".
+QString StandardErrorText(const QString& message);
+
+void ShowStandardErrorBox(const QString& message);
+
+// Shows what an exception says in the standard error box.
+void ReportException(std::exception_ptr error);
+
+// Runs a creation or destroy handler; an error that escapes it is shown in
+// the standard error box and the caller goes on.
+template <class Handler>
+void RunHandler(Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        ReportException(std::current_exception());
+    }
+}
+
+// The application object: it catches what escapes any event handler.
+class BrickvaultApplication : public QApplication {
+public:
+    BrickvaultApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace brickvault

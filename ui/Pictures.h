@@ -1,0 +1,15 @@
+#pragma once
+// The game's pictures, compiled into the program.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace brickvault {
+
+// The picture ":/pictures/<name>" as a 32-bit bitmap of the given size; a
+// picture that is missing or of another size gives a black one, so the
+// window always has surfaces of the right sizes.
+QImage LoadPicture(const QString& name, QSize size);
+
+} // namespace brickvault

@@ -1,0 +1,256 @@
+#include "Unit1.h"
+
+#include "AccessKeys.h"
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace brickvault;
+
+TMainform* Mainform = nullptr;
+
+namespace {
+
+constexpr int kClientSize = 400;
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+TMainform::TMainform(QWidget* parent, std::unique_ptr<RandomSource> random)
+    : QMainWindow(parent), game_(*this, std::move(random))
+{
+    setWindowTitle(QStringLiteral("Brickvault"));
+    // A single-line border: close and minimise, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-256.png")));
+    setFocusPolicy(Qt::StrongFocus);
+
+    BuildSurfaces();
+    BuildMenu();
+
+    BlockDropTimer = new QTimer(this);
+    BlockDropTimer->setInterval(280);
+    connect(BlockDropTimer, &QTimer::timeout, this, &TMainform::BlockDropTimerTimer);
+
+    WatchApplicationFocus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TMainform::~TMainform()
+{
+    if (Mainform == this)
+        Mainform = nullptr;
+}
+
+void TMainform::BuildSurfaces()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientSize, kClientSize);
+    setCentralWidget(client);
+
+    // Bottom to top: the backdrop, then the preview, the well and the statistics.
+    GameSurrounding = new ImageSurface(client, LoadPicture("backdrop.png", {400, 400}));
+    GameSurrounding->move(0, 0);
+    BlockPreviewimg = new ImageSurface(client, LoadPicture("preview.png", {60, 60}));
+    BlockPreviewimg->move(240, 92);
+    PlayFieldImg = new ImageSurface(client, LoadPicture("playfield.png", {178, 298}));
+    PlayFieldImg->move(27, 83);
+    statsimg = new ImageSurface(client, LoadPicture("stats.png", {129, 191}));
+    statsimg->move(231, 191);
+
+    BackGroundBackupImg = PlayFieldImg->image().copy();
+    blockpreviewbackupimg = BlockPreviewimg->image().copy();
+    StatsBackupImg = statsimg->image().copy();
+    RedBlockImg = LoadPicture("red.png", {15, 15});
+    YellowBlockImg = LoadPicture("yellow.png", {15, 15});
+    BlueBlockImg = LoadPicture("blue.png", {15, 15});
+    GreenBlockImg = LoadPicture("green.png", {15, 15});
+    PurpleBlockImg = LoadPicture("purple.png", {15, 15});
+    PrepareCellImages();
+}
+
+void TMainform::BuildMenu()
+{
+    MainMenu1 = menuBar();
+    auto addMenu = [this](const QString& caption) {
+        QMenu* menu = MainMenu1->addMenu(QString());
+        SetItemCaption(menu->menuAction(), MainMenu1->actions(), caption);
+        return menu;
+    };
+    auto addItem = [](QMenu* menu, const QString& caption, Qt::Key shortcut, auto handler,
+                      TMainform* owner) {
+        QAction* item = menu->addAction(QString());
+        SetItemCaption(item, menu->actions(), caption);
+        item->setShortcut(QKeySequence(shortcut));
+        QObject::connect(item, &QAction::triggered, owner, handler);
+        return item;
+    };
+
+    Game1 = addMenu("Game");
+    New1 = addItem(Game1, "New", Qt::Key_F2, &TMainform::New1Click, this);
+    Pause1 = addItem(Game1, "Pause", Qt::Key_F3, &TMainform::Pause1Click, this);
+    Pause1->setEnabled(false);
+    ResetHighscores1 = addItem(Game1, "Reset High scores", Qt::Key_F4, [] {}, this);
+    HighScores1 = addItem(Game1, "High Offline Scores", Qt::Key_F5, [] {}, this);
+    Exit1 = addItem(Game1, "Exit", Qt::Key_F6, &TMainform::Exit1Click, this);
+
+    Settings1 = addMenu("Settings");
+    Musicon1 = addItem(Settings1, "Music on", Qt::Key_F7, [] {}, this);
+    Soundon1 = addItem(Settings1, "Sound on", Qt::Key_F8, [] {}, this);
+    // Check marks are set by code only, never by a click of their own.
+    for (QAction* item : {Musicon1, Soundon1}) {
+        item->setCheckable(true);
+        item->setChecked(false);
+    }
+
+    OnlineHighscores1 = addMenu("Online High scores");
+    Setup1 = addItem(OnlineHighscores1, "Setup", Qt::Key_F9, [] {}, this);
+    View1 = addItem(OnlineHighscores1, "View Online High scores", Qt::Key_F10, [] {}, this);
+
+    Help1 = addMenu("Help");
+    About1 = addItem(Help1, "About", Qt::Key_F1, [] {}, this);
+}
+
+void TMainform::WatchApplicationFocus()
+{
+    // Moving between our own windows can pass through a short inactive state;
+    // only a focus that stays away from all of them pauses the game.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            return;
+        QTimer::singleShot(150, this, [this] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive &&
+                QApplication::activeWindow() == nullptr)
+                ApplicationEvents1Deactivate();
+        });
+    });
+}
+
+// ---- Creation, show, destruction -----------------------------------------
+
+void TMainform::FormCreate()
+{
+    // Statistics text: white, bold, 12 points (16 pixels at 96 dpi), no background box.
+    statsFont_ = QFont(QStringLiteral("MS Sans Serif"));
+    statsFont_.setPixelSize(16);
+    statsFont_.setBold(true);
+}
+
+void TMainform::FormShow() {}
+
+void TMainform::FormDestroy() {}
+
+void TMainform::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    // The first-show handler runs once the window is on screen.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+// ---- Events --------------------------------------------------------------
+
+void TMainform::keyPressEvent(QKeyEvent* event)
+{
+    int key = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: key = VK_LEFT; break;
+    case Qt::Key_Right: key = VK_RIGHT; break;
+    case Qt::Key_Up: key = VK_UP; break;
+    case Qt::Key_Down: key = VK_DOWN; break;
+    default: QMainWindow::keyPressEvent(event); return;
+    }
+    FormKeyDown(key);
+}
+
+void TMainform::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        ApplicationEvents1Minimize();
+}
+
+void TMainform::BlockDropTimerTimer() { game_.BlockDropTimerTimer(); }
+
+void TMainform::FormKeyDown(int key) { game_.FormKeyDown(key); }
+
+void TMainform::New1Click()
+{
+    if (game_.GameExists()) {
+        game_.TogglePause(false);
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("New game"),
+            QStringLiteral("You are already playing a game, starting a new game will stop the "
+                           "current game!\nAre you sure you want to start a new game ?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    game_.StartGame();
+}
+
+void TMainform::Pause1Click() { game_.TogglePause(true); }
+
+void TMainform::Exit1Click() { close(); }
+
+void TMainform::ApplicationEvents1Deactivate() { game_.TogglePause(false); }
+
+void TMainform::ApplicationEvents1Minimize() { game_.TogglePause(false); }
+
+// ---- Timer, menu item, caption -------------------------------------------
+
+void TMainform::SetDropTimerEnabled(bool enabled)
+{
+    // Only a change restarts the count of the period.
+    if (enabled == BlockDropTimer->isActive())
+        return;
+    if (enabled)
+        BlockDropTimer->start();
+    else
+        BlockDropTimer->stop();
+}
+
+void TMainform::SetDropTimerInterval(int milliseconds)
+{
+    if (milliseconds != BlockDropTimer->interval())
+        BlockDropTimer->setInterval(milliseconds);
+}
+
+void TMainform::SetPauseEnabled(bool enabled) { Pause1->setEnabled(enabled); }
+
+bool TMainform::PauseEnabled() const { return Pause1->isEnabled(); }
+
+void TMainform::SetPauseCaption(const std::string& caption)
+{
+    // Access keys are reassigned whenever the caption changes: Resume Game gets S.
+    if (PlainCaption(Pause1->text()) == Latin1(caption))
+        return;
+    Pause1->setText(QString());
+    SetItemCaption(Pause1, Game1->actions(), Latin1(caption));
+}
+
+void TMainform::SetCaption(const std::string& caption) { setWindowTitle(Latin1(caption)); }
+
+// ---- Sound and music -----------------------------------------------------
+
+void TMainform::PlaySound(const std::string&, SoundWait) {}
+void TMainform::RewindMusic() {}
+void TMainform::PlayMusic() {}
+void TMainform::StopMusic() {}
+
+// ---- Game end ------------------------------------------------------------
+
+void TMainform::GameEnded() {}
