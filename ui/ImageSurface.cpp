@@ -14,6 +14,7 @@ ImageSurface::ImageSurface(QWidget* parent, const QImage& picture)
 
 void ImageSurface::paintEvent(QPaintEvent* event)
 {
+    repaintPending_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
 }

@@ -13,14 +13,22 @@ public:
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    // Schedules a repaint after the image was drawn on.
-    void changed() { update(); }
+    // Schedules one repaint after the image was drawn on, however many
+    // drawing calls come before it.
+    void changed()
+    {
+        if (!repaintPending_) {
+            repaintPending_ = true;
+            update();
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage image_;
+    bool repaintPending_ = false;
 };
 
 } // namespace brickvault
