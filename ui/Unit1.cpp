@@ -99,8 +99,8 @@ void TMainform::BuildMenu()
     New1 = addItem(Game1, "New", Qt::Key_F2, &TMainform::New1Click, this);
     Pause1 = addItem(Game1, "Pause", Qt::Key_F3, &TMainform::Pause1Click, this);
     Pause1->setEnabled(false);
-    ResetHighscores1 = addItem(Game1, "Reset High scores", Qt::Key_F4, [] {}, this);
-    HighScores1 = addItem(Game1, "High Offline Scores", Qt::Key_F5, [] {}, this);
+    ResetHighscores1 = addItem(Game1, "Reset High scores", Qt::Key_F4, &TMainform::ResetHighscores1Click, this);
+    HighScores1 = addItem(Game1, "High Offline Scores", Qt::Key_F5, &TMainform::HighScores1Click, this);
     Exit1 = addItem(Game1, "Exit", Qt::Key_F6, &TMainform::Exit1Click, this);
 
     Settings1 = addMenu("Settings");
@@ -143,11 +143,12 @@ void TMainform::FormCreate()
     statsFont_ = QFont(QStringLiteral("MS Sans Serif"));
     statsFont_.setPixelSize(16);
     statsFont_.setBold(true);
+    LoadHighScores();
 }
 
 void TMainform::FormShow() {}
 
-void TMainform::FormDestroy() {}
+void TMainform::FormDestroy() { SaveHighScores(); }
 
 void TMainform::showEvent(QShowEvent* event)
 {

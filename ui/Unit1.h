@@ -3,6 +3,7 @@
 // statistics panel, the menu bar, the drop timer, and the game it owns.
 
 #include "Game.h"
+#include "HighScoreTable.h"
 #include "GameView.h"
 #include "ImageSurface.h"
 
@@ -29,6 +30,13 @@ public:
     void FormDestroy();
 
     brickvault::Game& game() { return game_; }
+
+    // ---- The high-score table ------------------------------------------
+    brickvault::HighScoreTable HighScores;
+    int HighScoreRank() const { return HighScores.Rank(game_.Points); }
+    void ResetHighScores() { HighScores.Reset(); }
+    void LoadHighScores();
+    void SaveHighScores();
 
     // ---- Drawing on the surfaces ---------------------------------------
     void DrawCell(brickvault::ImageSurface* canvas, int x, int y, int code);
@@ -65,6 +73,8 @@ public:
     void Exit1Click();
     void ApplicationEvents1Deactivate();
     void ApplicationEvents1Minimize();
+    void ResetHighscores1Click();
+    void HighScores1Click();
 
     // ---- Controls ------------------------------------------------------
     brickvault::ImageSurface* GameSurrounding = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+// The name dialog after a new high score: "Add My Score" or "Don't Add it".
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class THighscorenameDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit THighscorenameDlg(QWidget* parent = nullptr);
+
+    // The name field's key filter: lets backspace, space, digits and ASCII
+    // letters through and turns every other typed character into 0, which
+    // discards it.
+    static char HighscoreNameKeyPress(char key);
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* PointsLabel = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* HighscoreName = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* Button1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+extern THighscorenameDlg* HighscorenameDlg;
