@@ -1,0 +1,181 @@
+#include "MidiSynth.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace brickvault::audio {
+
+namespace {
+
+// Frames rendered between two looks at the sequencer, so the end of the
+// piece is noticed within about 6 ms.
+constexpr int kRenderSlice = 256;
+
+void Quiet(int, const char*, void*) {}
+
+void SilenceFluidLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+            fluid_set_log_function(level, &Quiet, nullptr);
+    });
+}
+
+std::uint32_t ReadBE32(const std::vector<std::uint8_t>& d, std::size_t at)
+{
+    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16)
+           | (std::uint32_t{d[at + 2]} << 8) | std::uint32_t{d[at + 3]};
+}
+
+} // namespace
+
+struct MidiSynth::Handles {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+
+    ~Handles()
+    {
+        if (player)
+            delete_fluid_player(player);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+};
+
+std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& midiFile,
+                                             int sampleRate)
+{
+    SilenceFluidLog();
+    std::unique_ptr<MidiSynth> midi(new MidiSynth);
+    midi->handles_ = std::make_unique<Handles>();
+    Handles& h = *midi->handles_;
+
+    h.settings = new_fluid_settings();
+    if (!h.settings)
+        return nullptr;
+    fluid_settings_setnum(h.settings, "synth.sample-rate", sampleRate);
+    // The sequencer follows the rendered samples, not a clock thread.
+    fluid_settings_setstr(h.settings, "player.timing-source", "sample");
+    // Let the last notes ring out naturally at the end of the piece.
+    fluid_settings_setint(h.settings, "player.reset-synth", 0);
+    // Synthesis cost: one core, no chorus, a voice limit far above the piece.
+    fluid_settings_setint(h.settings, "synth.cpu-cores", 1);
+    fluid_settings_setint(h.settings, "synth.chorus.active", 0);
+    fluid_settings_setint(h.settings, "synth.polyphony", 64);
+    fluid_settings_setnum(h.settings, "synth.gain", 0.5);
+
+    h.synth = new_fluid_synth(h.settings);
+    if (!h.synth)
+        return nullptr;
+    const std::string soundFont = FindSoundFont();
+    if (!soundFont.empty())
+        fluid_synth_sfload(h.synth, soundFont.c_str(), 1);
+
+    h.player = new_fluid_player(h.synth);
+    if (!h.player || fluid_player_add_mem(h.player, midiFile.data(), midiFile.size()) != FLUID_OK)
+        return nullptr;
+    return midi;
+}
+
+MidiSynth::~MidiSynth() = default;
+
+void MidiSynth::Play()
+{
+    if (playing_)
+        return;
+    if (finished_) {
+        // The sequencer has used up its one pass; arm another from the start.
+        fluid_player_set_loop(handles_->player, 1);
+        finished_ = false;
+        pendingSeek_ = 0;
+    }
+    fluid_player_play(handles_->player);
+    playing_ = true;
+}
+
+void MidiSynth::Stop()
+{
+    if (!playing_)
+        return;
+    fluid_player_stop(handles_->player); // keeps the tick; notes are released
+    playing_ = false;
+}
+
+void MidiSynth::SeekStart()
+{
+    if (!finished_)
+        fluid_player_seek(handles_->player, 0);
+    pendingSeek_ = 0;
+}
+
+bool MidiSynth::Render(std::int16_t* stereoFrames, int frameCount)
+{
+    bool ended = false;
+    for (int done = 0; done < frameCount;) {
+        const int n = std::min(kRenderSlice, frameCount - done);
+        std::int16_t* out = stereoFrames + 2 * done;
+        fluid_synth_write_s16(handles_->synth, n, out, 0, 2, out, 1, 2);
+        done += n;
+        if (!playing_)
+            continue;
+        pendingSeek_ = -1; // the sequencer applies a seek on its first step
+        if (fluid_player_get_status(handles_->player) == FLUID_PLAYER_DONE) {
+            playing_ = false;
+            finished_ = true;
+            ended = true;
+        }
+    }
+    return ended;
+}
+
+int MidiSynth::Position() const
+{
+    if (pendingSeek_ >= 0)
+        return pendingSeek_;
+    return fluid_player_get_current_tick(handles_->player);
+}
+
+std::string FindSoundFont()
+{
+    namespace fs = std::filesystem;
+    static const char* const preferred[] = {
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/soundfonts/default.sf2",
+        "/usr/share/soundfonts/FluidR3_GM.sf2",
+    };
+    std::error_code error;
+    for (const char* path : preferred)
+        if (fs::is_regular_file(path, error))
+            return path;
+    // Any other soundfont a distribution may have put in the usual places.
+    for (const char* dir : {"/usr/share/sounds/sf3", "/usr/share/sounds/sf2", "/usr/share/soundfonts"}) {
+        for (const auto& entry : fs::directory_iterator(dir, error)) {
+            const auto ext = entry.path().extension();
+            if ((ext == ".sf2" || ext == ".sf3") && entry.is_regular_file(error))
+                return entry.path().string();
+        }
+    }
+    return {};
+}
+
+bool LooksLikeMidiFile(const std::vector<std::uint8_t>& data)
+{
+    if (data.size() < 14 || !std::equal(data.begin(), data.begin() + 4, "MThd"))
+        return false;
+    const std::size_t headerEnd = 8 + std::size_t{ReadBE32(data, 4)};
+    if (headerEnd + 8 > data.size() || !std::equal(data.begin() + headerEnd, data.begin() + headerEnd + 4, "MTrk"))
+        return false;
+    return headerEnd + 8 + ReadBE32(data, headerEnd + 4) <= data.size();
+}
+
+} // namespace brickvault::audio

@@ -1,0 +1,54 @@
+#pragma once
+// A General MIDI synthesizer with a MIDI file sequencer (FluidSynth), driven
+// entirely by the caller: time advances only while Render is called, so the
+// position stays put between renders and no timer thread of its own runs.
+//
+// Not thread-safe: the owner serialises every call.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brickvault::audio {
+
+class MidiSynth {
+public:
+    // Loads the General MIDI soundfont (when one is installed; without it the
+    // piece still runs its course, silently) and parses midiFile.
+    // Returns nullptr when the MIDI data cannot be used.
+    static std::unique_ptr<MidiSynth> Create(const std::vector<std::uint8_t>& midiFile,
+                                             int sampleRate);
+    ~MidiSynth();
+
+    void Play();      // from the current position; from the start after the end
+    void Stop();      // keeps the position; sounding notes are released
+    void SeekStart();
+
+    // Renders interleaved stereo; returns true when the piece reached its
+    // end during this call.
+    bool Render(std::int16_t* stereoFrames, int frameCount);
+
+    // Position in MIDI ticks from the start of the piece.
+    int Position() const;
+
+    MidiSynth(const MidiSynth&) = delete;
+    MidiSynth& operator=(const MidiSynth&) = delete;
+
+private:
+    MidiSynth() = default;
+
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+    bool playing_ = false;
+    bool finished_ = false;     // the sequencer ran out of events
+    int pendingSeek_ = -1;      // a seek not yet applied by a render
+};
+
+// The installed General MIDI soundfont, or an empty string.
+std::string FindSoundFont();
+
+// The data has a MIDI file header and at least one complete track chunk.
+bool LooksLikeMidiFile(const std::vector<std::uint8_t>& data);
+
+} // namespace brickvault::audio

@@ -1,0 +1,89 @@
+#pragma once
+// The background music: one MIDI file, opened once, played, stopped and
+// rewound like a media-control device.
+//
+// Notifications. Every Play asks for a notification when that play request
+// ends; Stop asks for one only when RequestNotify() was called before it.
+// RequestNotify() sets a one-shot flag that the next Play or Stop clears.
+// A play request ends when
+//   - the piece reaches its end (NotifyResult::Successful; Mode() is then
+//     Stopped and the position is at the end),
+//   - a later Play supersedes it (Superseded), or
+//   - a Stop or Rewind ends it (Aborted).
+// A Stop that asked for one notifies Successful. Each request notifies at
+// most once, and always later: the signal notify() is emitted from the event
+// loop of the thread this object lives on, never from inside a command and
+// never from the audio thread. By the time it arrives other commands may
+// have been given, so a handler looks at Mode() rather than trusting the
+// result alone.
+//
+// Failures are silent: a file that cannot be read leaves the player NotOpen
+// and every command does nothing; without a sound device Play does nothing
+// and asks for no notification.
+
+#include <QObject>
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace brickvault::audio {
+
+class MidiSynth;
+class MusicBridge;
+
+class MusicPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    enum class MusicMode { NotOpen, Stopped, Playing };
+    Q_ENUM(MusicMode)
+    enum class NotifyResult { Successful, Superseded, Aborted };
+    Q_ENUM(NotifyResult)
+
+    explicit MusicPlayer(QObject* parent = nullptr);
+    ~MusicPlayer() override;
+
+    // Reads the MIDI file and returns at once; the soundfont and the piece
+    // are prepared in the background, and the first Play waits for them.
+    // Only the first successful Open counts.
+    void Open(const std::string& fileName);
+
+    void Rewind();         // to the start; a playing piece stops
+    void Play();           // from the current position, or from the start at the end
+    void Stop();           // keeps the position for the next Play
+    MusicMode Mode() const;
+    void RequestNotify();  // the next Play or Stop asks for a notification
+
+    // Position in MIDI ticks from the start of the piece.
+    int Position() const;
+
+signals:
+    void notify(brickvault::audio::MusicPlayer::NotifyResult result);
+
+private:
+    friend class MusicBridge;
+
+    bool EnsureLoaded();
+    void EndPlayRequestLocked(NotifyResult result);
+    void PostNotify(NotifyResult result);
+    void RenderFromAudioThread(std::int16_t* stereoFrames, int frameCount);
+    void UpdateBusyLocked();
+
+    std::unique_ptr<MusicBridge> bridge_;
+    std::future<std::unique_ptr<MidiSynth>> loading_;
+    bool open_ = false;
+    bool notifyRequested_ = false;
+
+    // Shared with the audio thread.
+    mutable std::mutex mutex_;
+    std::unique_ptr<MidiSynth> synth_;
+    bool playing_ = false;
+    bool playRequestPending_ = false;
+    int tailFrames_ = 0; // frames still rendered after a stop, for release tails
+};
+
+} // namespace brickvault::audio
