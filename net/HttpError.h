@@ -1,0 +1,11 @@
+#pragma once
+// Every way a score request can fail ends in this one exception; the caller
+// catches it and shows its own message, so the text is only for tests and
+// debugging.
+#include <stdexcept>
+#include <string>
+
+class HttpError : public std::runtime_error {
+public:
+    explicit HttpError(const std::string& what) : std::runtime_error(what) {}
+};

@@ -1,0 +1,302 @@
+// The client against a real server on the loopback interface.
+#include "HttpClient.h"
+#include "HttpError.h"
+#include "HttpExchange.h"
+#include "LoopbackServer.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Behaviour = LoopbackServer::Behaviour;
+
+const QByteArray kCommonTail =
+    "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+    "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
+    "Referer: Harbrook Highscore submit\r\n"
+    "Content-type: application/x-www-form-urlencoded\r\n"
+    "\r\n";
+
+QString Local(const LoopbackServer& server, const char* target)
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(target);
+}
+
+// Waits for something the server side sees after the client is done.
+bool EventuallyTrue(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 10000);
+}
+
+} // namespace
+
+TEST(HttpClient, SendsExactlyTheDirectRequest)
+{
+    LoopbackServer server(Behaviour::Answer);
+    HttpClient http;
+    http.Get(Local(server, "/php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234"));
+    ASSERT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.requests()[0],
+              "GET /php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\r\n"
+              "Host: 127.0.0.1\r\n" + kCommonTail);
+}
+
+TEST(HttpClient, SendsExactlyTheProxyRequest)
+{
+    LoopbackServer proxy(Behaviour::Answer);
+    HttpClient http;
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = proxy.port();
+    const QString address = "http://scores.brickvault.example/php/score.php/?action=add&score=1";
+    http.Get(address);
+    ASSERT_EQ(proxy.connections(), 1);
+    EXPECT_EQ(proxy.requests()[0],
+              "GET " + address.toLatin1() + " HTTP/1.0\r\n"
+              "Proxy-Connection: Keep-Alive\r\n"
+              "Host: scores.brickvault.example\r\n" + kCommonTail);
+}
+
+TEST(HttpClient, ExplicitPortIsConnectedToButLeftOffTheHostLine)
+{
+    LoopbackServer server(Behaviour::Answer);
+    HttpClient http;
+    http.Get(QStringLiteral("http://localhost:%1/x").arg(server.port()));
+    ASSERT_EQ(server.connections(), 1);
+    EXPECT_TRUE(server.requests()[0].startsWith("GET /x HTTP/1.0\r\nHost: localhost\r\nAccept: "));
+}
+
+TEST(HttpClient, HostNameIsLookedUpAndDottedIPv4IsNot)
+{
+    LoopbackServer server(Behaviour::Answer);
+    HttpClient http;
+    const int before = HostLookupsStarted();
+    http.Get(Local(server, "/"));
+    EXPECT_EQ(HostLookupsStarted(), before);
+    http.Get(QStringLiteral("http://localhost:%1/").arg(server.port()));
+    EXPECT_EQ(HostLookupsStarted(), before + 1);
+}
+
+TEST(HttpClient, EmptyProxyMeansDirectAndIgnoresTheProxyPort)
+{
+    LoopbackServer server(Behaviour::Answer);
+    HttpClient http;
+    http.Proxy = "";
+    http.ProxyPort = 99999;
+    http.Get(Local(server, "/d"));
+    ASSERT_EQ(server.connections(), 1);
+    EXPECT_TRUE(server.requests()[0].startsWith("GET /d HTTP/1.0\r\n"));
+}
+
+TEST(HttpClient, HttpsAndNonNumericPortFailBeforeAnythingIsSent)
+{
+    LoopbackServer server(Behaviour::Answer);
+    HttpClient http;
+    EXPECT_THROW(http.Get(QStringLiteral("https://127.0.0.1:%1/").arg(server.port())), HttpError);
+    EXPECT_THROW(http.Get("http://127.0.0.1:port/"), HttpError);
+    EXPECT_THROW(http.Get(""), HttpError);
+    // Also through a proxy: the address is checked before connecting.
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = server.port();
+    EXPECT_THROW(http.Get("https://scores.brickvault.example/"), HttpError);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(HttpClient, ProxyPortAbove65535FailsInsteadOfWrapping)
+{
+    LoopbackServer proxy(Behaviour::Answer);
+    HttpClient http;
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = 65536 + proxy.port(); // its low 16 bits name the proxy
+    EXPECT_THROW(http.Get("http://scores.brickvault.example/"), HttpError);
+    http.ProxyPort = 0;
+    EXPECT_THROW(http.Get("http://scores.brickvault.example/"), HttpError);
+    EXPECT_EQ(proxy.connections(), 0);
+}
+
+TEST(HttpClient, RefusedConnectionFails)
+{
+    HttpClient http;
+    EXPECT_THROW(http.Get(QStringLiteral("http://127.0.0.1:%1/").arg(UnusedLoopbackPort())),
+                 HttpError);
+}
+
+TEST(HttpClient, UnknownHostFails)
+{
+    HttpClient http;
+    http.TimeOut = 3000;
+    EXPECT_THROW(http.Get("http://no-such-host.invalid/"), HttpError);
+}
+
+TEST(HttpClient, SilentServerFailsAfterTheLimitAndTheUiKeepsRunning)
+{
+    LoopbackServer server(Behaviour::NeverAnswer);
+    HttpClient http;
+    http.TimeOut = 300;
+    int ticks = 0;
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, [&] { ++ticks; });
+    other.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+    EXPECT_GE(clock.elapsed(), 290);
+    EXPECT_GT(ticks, 0); // other handlers ran while it waited
+    ASSERT_EQ(server.connections(), 1);
+    EXPECT_TRUE(server.requests()[0].endsWith("\r\n\r\n"));
+    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
+}
+
+TEST(HttpClient, CloseWithoutAByteSucceeds)
+{
+    LoopbackServer server(Behaviour::CloseWithoutAnswer);
+    HttpClient http;
+    EXPECT_NO_THROW(http.Get(Local(server, "/")));
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST(HttpClient, ErrorStatusesAreNotFailures)
+{
+    for (const char* answer : {"HTTP/1.0 404 Not Found\r\n\r\nnope",
+                               "HTTP/1.1 500 Internal Server Error\r\nX: y\r\n\r\n",
+                               "HTTP/1.0 200 OK\r\n\r\n", "nonsense"}) {
+        LoopbackServer server(Behaviour::Answer, answer);
+        HttpClient http;
+        EXPECT_NO_THROW(http.Get(Local(server, "/"))) << answer;
+    }
+}
+
+TEST(HttpClient, CompleteContentLengthEndsAKeptAliveResponse)
+{
+    // A proxy honouring Keep-Alive answers and leaves the connection open.
+    // With a limit far above how long this takes, a client that waited for
+    // the close would fail after the limit instead of succeeding.
+    LoopbackServer proxy(Behaviour::AnswerAndKeepOpen,
+                         "HTTP/1.0 200 OK\r\nContent-Length: 5\r\nConnection: keep-alive\r\n\r\nhello");
+    HttpClient http;
+    http.TimeOut = 60000;
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = proxy.port();
+    EXPECT_NO_THROW(http.Get("http://scores.brickvault.example/php/score.php/?x=1"));
+    EXPECT_TRUE(EventuallyTrue([&] { return proxy.closedConnections() == 1; }));
+}
+
+TEST(HttpClient, KeptAliveResponseWithoutContentLengthStillWaitsForTheClose)
+{
+    LoopbackServer server(Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\n\r\nhello");
+    HttpClient http;
+    http.TimeOut = 300;
+    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
+}
+
+TEST(HttpClient, HeadersThatNeverEndFailAfterTheLimit)
+{
+    LoopbackServer server(Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\nX-Half: ");
+    HttpClient http;
+    http.TimeOut = 300;
+    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+}
+
+TEST(HttpClient, EndlessBodyFailsAfterTheLimit)
+{
+    LoopbackServer server(Behaviour::EndlessBody);
+    HttpClient http;
+    http.TimeOut = 500;
+    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+    EXPECT_GT(server.bodyBytesSent(), 0);
+    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
+}
+
+namespace {
+// Peak and current resident memory of this process, in bytes.
+qint64 StatusValue(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+} // namespace
+
+TEST(HttpClient, BodyIsDiscardedNotKept)
+{
+    LoopbackServer server(Behaviour::BigBody);
+    server.bigBodyBytes = 256ll * 1024 * 1024;
+    const qint64 residentBefore = StatusValue("VmRSS:");
+    ASSERT_GT(residentBefore, 0);
+    HttpClient http;
+    EXPECT_NO_THROW(http.Get(Local(server, "/")));
+    EXPECT_GE(server.bodyBytesSent(), server.bigBodyBytes);
+    // Had the body been kept, the peak would have grown by its whole size.
+    EXPECT_LT(StatusValue("VmHWM:"), residentBefore + 64ll * 1024 * 1024);
+}
+
+TEST(HttpClient, FollowsRedirectsToLocationAndStopsAfterFive)
+{
+    LoopbackServer server(Behaviour::Answer);
+    const QByteArray loop = "HTTP/1.0 302 Found\r\nLocation: /again\r\n\r\n";
+    server.setAnswers({loop});
+    HttpClient http;
+    EXPECT_THROW(http.Get(Local(server, "/first")), HttpError);
+    ASSERT_EQ(server.connections(), 1 + HttpClient::kMaxRedirects);
+    EXPECT_TRUE(server.requests()[0].startsWith("GET /first "));
+    for (int i = 1; i < server.connections(); ++i)
+        EXPECT_TRUE(server.requests()[i].startsWith("GET /again ")) << i;
+}
+
+TEST(HttpClient, RedirectToAnAbsoluteHttpAddressIsFollowed)
+{
+    LoopbackServer target(Behaviour::Answer);
+    LoopbackServer server(Behaviour::Answer,
+                          "HTTP/1.0 301 Moved\r\nLocation: " + Local(target, "/new?x=1").toLatin1()
+                              + "\r\n\r\n");
+    HttpClient http;
+    EXPECT_NO_THROW(http.Get(Local(server, "/old")));
+    EXPECT_EQ(server.connections(), 1);
+    ASSERT_EQ(target.connections(), 1);
+    EXPECT_TRUE(target.requests()[0].startsWith("GET /new?x=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n"));
+}
+
+TEST(HttpClient, OtherRedirectStatusesRepeatTheSameGet)
+{
+    LoopbackServer server(Behaviour::Answer);
+    server.setAnswers({"HTTP/1.0 307 Again\r\nLocation: /elsewhere\r\n\r\n",
+                       "HTTP/1.0 299 Odd\r\n\r\n", "HTTP/1.0 200 OK\r\n\r\n"});
+    HttpClient http;
+    EXPECT_NO_THROW(http.Get(Local(server, "/same")));
+    ASSERT_EQ(server.connections(), 3);
+    for (const QByteArray& request : server.requests())
+        EXPECT_EQ(request, server.requests()[0]);
+}
+
+TEST(HttpClient, RedirectToHttpsOrWithoutLocationFails)
+{
+    LoopbackServer toHttps(Behaviour::Answer, "HTTP/1.0 302 Found\r\nLocation: https://x/\r\n\r\n");
+    LoopbackServer nowhere(Behaviour::Answer, "HTTP/1.0 301 Moved\r\n\r\n");
+    HttpClient http;
+    EXPECT_THROW(http.Get(Local(toHttps, "/")), HttpError);
+    EXPECT_THROW(http.Get(Local(nowhere, "/")), HttpError);
+    EXPECT_EQ(toHttps.connections(), 1);
+    EXPECT_EQ(nowhere.connections(), 1);
+}
+
+TEST(HttpClient, RedirectThroughAProxyGoesToTheProxyAgain)
+{
+    LoopbackServer proxy(Behaviour::Answer);
+    proxy.setAnswers({"HTTP/1.0 302 Found\r\nLocation: http://other.example/y\r\n\r\n",
+                      "HTTP/1.0 200 OK\r\n\r\n"});
+    HttpClient http;
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = proxy.port();
+    EXPECT_NO_THROW(http.Get("http://first.example/x"));
+    ASSERT_EQ(proxy.connections(), 2);
+    EXPECT_TRUE(proxy.requests()[1].startsWith(
+        "GET http://other.example/y HTTP/1.0\r\nProxy-Connection: Keep-Alive\r\nHost: other.example\r\n"));
+}

@@ -1,0 +1,87 @@
+#include "HttpError.h"
+#include "HttpRequestText.h"
+#include "HttpUrl.h"
+
+#include <gtest/gtest.h>
+
+TEST(HttpUrl, SplitsHostPortAndTarget)
+{
+    const HttpUrl url = ParseHttpUrl("http://scores.brickvault.example/php/score.php/?a=1");
+    EXPECT_EQ(url.host, "scores.brickvault.example");
+    EXPECT_EQ(url.port, 80);
+    EXPECT_EQ(url.target, "/php/score.php/?a=1");
+}
+
+TEST(HttpUrl, ExplicitPortIsTakenOffTheHost)
+{
+    const HttpUrl url = ParseHttpUrl("HTTP://example.org:8080/x");
+    EXPECT_EQ(url.host, "example.org");
+    EXPECT_EQ(url.port, 8080);
+    EXPECT_EQ(url.target, "/x");
+}
+
+TEST(HttpUrl, PortSettingIsTheDefaultWhenTheAddressNamesNone)
+{
+    EXPECT_EQ(ParseHttpUrl("http://h/x", 8081).port, 8081);
+    EXPECT_EQ(ParseHttpUrl("http://h:9000/x", 8081).port, 9000);
+}
+
+TEST(HttpUrl, NoPathMeansRoot)
+{
+    EXPECT_EQ(ParseHttpUrl("http://h").target, "/");
+}
+
+TEST(HttpUrl, RefusesUnusableAddresses)
+{
+    for (const char* bad : {"", "https://h/x", "HTTPS://h/x", "ftp://h/x", "h/x",
+                            "http://h:abc/x", "http://h:/x", "http://h:70000/x",
+                            "http://h:0/x", "http:///x", "http:h/x"})
+        EXPECT_THROW(ParseHttpUrl(bad), HttpError) << bad;
+}
+
+TEST(HttpUrl, DottedIPv4IsRecognisedStrictly)
+{
+    EXPECT_TRUE(IsDottedIPv4("127.0.0.1"));
+    EXPECT_TRUE(IsDottedIPv4("255.255.255.255"));
+    EXPECT_FALSE(IsDottedIPv4("256.0.0.1"));
+    EXPECT_FALSE(IsDottedIPv4("127.1"));
+    EXPECT_FALSE(IsDottedIPv4("1.2.3.4.5"));
+    EXPECT_FALSE(IsDottedIPv4("localhost"));
+    EXPECT_FALSE(IsDottedIPv4("1.2.3.x"));
+}
+
+TEST(HttpUrl, CheckedPortRefusesRatherThanWraps)
+{
+    EXPECT_EQ(CheckedPort(65535, "p"), 65535);
+    EXPECT_THROW(CheckedPort(65536, "p"), HttpError);
+    EXPECT_THROW(CheckedPort(99999, "p"), HttpError);
+    EXPECT_THROW(CheckedPort(0, "p"), HttpError);
+    EXPECT_THROW(CheckedPort(-1, "p"), HttpError);
+}
+
+TEST(HttpRequestText, DirectRequest)
+{
+    const HttpUrl url = ParseHttpUrl("http://h.example:81/p/?q=1");
+    EXPECT_EQ(DirectRequestText(url, "Harbrook Highscore submit"),
+              "GET /p/?q=1 HTTP/1.0\r\n"
+              "Host: h.example\r\n"
+              "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+              "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
+              "Referer: Harbrook Highscore submit\r\n"
+              "Content-type: application/x-www-form-urlencoded\r\n"
+              "\r\n");
+}
+
+TEST(HttpRequestText, ProxyRequest)
+{
+    const QString address = "http://h.example:81/p/?q=1";
+    EXPECT_EQ(ProxyRequestText(address, ParseHttpUrl(address), "Harbrook Highscore submit"),
+              "GET http://h.example:81/p/?q=1 HTTP/1.0\r\n"
+              "Proxy-Connection: Keep-Alive\r\n"
+              "Host: h.example\r\n"
+              "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+              "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
+              "Referer: Harbrook Highscore submit\r\n"
+              "Content-type: application/x-www-form-urlencoded\r\n"
+              "\r\n");
+}

@@ -1,0 +1,80 @@
+#include "LoopbackServer.h"
+
+#include <QHostAddress>
+
+LoopbackServer::LoopbackServer(Behaviour behaviour, QByteArray answer)
+    : behaviour_(behaviour), answers_{std::move(answer)}
+{
+    connect(&server_, &QTcpServer::newConnection, this, &LoopbackServer::Accept);
+    server_.listen(QHostAddress::LocalHost, 0); // listening before any client starts
+}
+
+void LoopbackServer::Accept()
+{
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        socket->setParent(this);
+        const int index = static_cast<int>(requests_.size());
+        requests_.append(QByteArray());
+        answered_.append(false);
+        connect(socket, &QTcpSocket::readyRead, this, [=, this] { Received(socket, index); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed_; });
+        if (socket->bytesAvailable() > 0)
+            Received(socket, index);
+    }
+}
+
+void LoopbackServer::Received(QTcpSocket* socket, int index)
+{
+    requests_[index] += socket->readAll();
+    if (answered_[index] || !requests_[index].contains("\r\n\r\n"))
+        return;
+    answered_[index] = true;
+    Respond(socket, index);
+}
+
+void LoopbackServer::Respond(QTcpSocket* socket, int index)
+{
+    const QByteArray& answer = answers_.at(qMin<qsizetype>(index, answers_.size() - 1));
+    switch (behaviour_) {
+    case Behaviour::Answer:
+        socket->write(answer);
+        socket->disconnectFromHost();
+        break;
+    case Behaviour::AnswerAndKeepOpen:
+        socket->write(answer);
+        break;
+    case Behaviour::CloseWithoutAnswer:
+        socket->disconnectFromHost();
+        break;
+    case Behaviour::NeverAnswer:
+        break;
+    case Behaviour::EndlessBody:
+    case Behaviour::BigBody:
+        socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n");
+        connect(socket, &QTcpSocket::bytesWritten, this, [=, this] { FeedBody(socket); });
+        FeedBody(socket);
+        break;
+    }
+}
+
+void LoopbackServer::FeedBody(QTcpSocket* socket)
+{
+    static const QByteArray chunk(64 * 1024, 'x');
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (socket->bytesToWrite() < 4 * chunk.size()) {
+        if (behaviour_ == Behaviour::BigBody && bodyBytesSent_ >= bigBodyBytes) {
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(chunk);
+        bodyBytesSent_ += chunk.size();
+    }
+}
+
+quint16 UnusedLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}

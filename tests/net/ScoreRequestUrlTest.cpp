@@ -1,0 +1,61 @@
+#include "ScoreRequestUrl.h"
+#include "ScoreServer.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+struct CompositionCase {
+    const char* base;
+    const char* game;
+    const char* player;
+    std::int32_t score;
+    const char* expected;
+};
+
+void PrintTo(const CompositionCase& c, std::ostream* os) { *os << c.expected; }
+
+class ScoreRequestUrlTable : public testing::TestWithParam<CompositionCase> {};
+
+TEST_P(ScoreRequestUrlTable, ComposesAndEncodes)
+{
+    const CompositionCase& c = GetParam();
+    EXPECT_EQ(ComposeScoreRequestUrl(QString::fromLatin1(c.base), QString::fromLatin1(c.game),
+                                     QString::fromLatin1(c.player), c.score),
+              QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreRequestUrlTable,
+    testing::Values(
+        CompositionCase{"B", "Brickvault", "Top Player", 1234,
+                        "B?action=add&game=Brickvault&name=Top%20Player&score=1234"},
+        CompositionCase{"B", "Brickvault", "Top  Player", 1,
+                        "B?action=add&game=Brickvault&name=Top%20%20Player&score=1"},
+        CompositionCase{"B", "Brickvault", "Top ", 5,
+                        "B?action=add&game=Brickvault&name=Top%20&score=5"},
+        CompositionCase{"B", "Brickvault", "A&B 100%", 7,
+                        "B?action=add&game=Brickvault&name=A%26B%20100%25&score=7"},
+        CompositionCase{"B", "Brickvault", "x=y?z+", 7,
+                        "B?action=add&game=Brickvault&name=x%3Dy%3Fz%2B&score=7"},
+        CompositionCase{"B", "Brickvault", "Zero", 0,
+                        "B?action=add&game=Brickvault&name=Zero&score=0"},
+        CompositionCase{"B", "Brickvault", "Neg", -42,
+                        "B?action=add&game=Brickvault&name=Neg&score=-42"},
+        CompositionCase{"B", "Brickvault", "Max", 2147483647,
+                        "B?action=add&game=Brickvault&name=Max&score=2147483647"},
+        // Latin-1 bytes, upper-case hex.
+        CompositionCase{"B", "Brickvault", "J\xf6rg", 3,
+                        "B?action=add&game=Brickvault&name=J%F6rg&score=3"},
+        // Spaces of the base address are turned into %20 as well.
+        CompositionCase{"http://h/a b/", "Brick vault", "P", 9,
+                        "http://h/a%20b/?action=add&game=Brick%20vault&name=P&score=9"}));
+
+TEST(ScoreServer, BaseAddressIsAnHttpAddressOnTheScoreScript)
+{
+    const QString base = QString::fromLatin1(kScoreServerBaseUrl);
+    EXPECT_TRUE(base.startsWith("http://"));
+    EXPECT_TRUE(base.endsWith("/php/score.php/"));
+    EXPECT_EQ(ComposeScoreRequestUrl(base, "Brickvault", "Top Player", 1234),
+              base + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
+}
