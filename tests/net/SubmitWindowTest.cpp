@@ -1,0 +1,312 @@
+// The submission window end to end, against a loopback server.
+#include "AviAnimation.h"
+#include "LoopbackServer.h"
+#include "Unit6.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Behaviour = LoopbackServer::Behaviour;
+
+const QString kBase = QStringLiteral("http://scores.brickvault.example/php/score.php/");
+
+// Runs each test in a fresh working directory, with or without bar2.avi.
+class SubmitWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousDir_ = QDir::currentPath();
+        ASSERT_TRUE(dir_.isValid());
+        QDir::setCurrent(dir_.path());
+        mainWindow_.setGeometry(100, 80, 400, 400);
+        mainWindow_.show();
+    }
+    void TearDown() override { QDir::setCurrent(previousDir_); }
+
+    void ProvideAnimation()
+    {
+        ASSERT_TRUE(QFile::copy(BRICKVAULT_ASSET_DIR "/animation/bar2.avi", "bar2.avi"));
+    }
+
+    void FillIn(TFrmSubmittingscore& window, const LoopbackServer& proxy)
+    {
+        window.Score = 1234;
+        window.PlayerName = "Top Player";
+        window.GameName = "Brickvault";
+        window.ScoreURL = kBase;
+        window.HTTP.Proxy = "127.0.0.1";
+        window.HTTP.ProxyPort = proxy.port();
+    }
+
+    QWidget mainWindow_;
+
+private:
+    QString previousDir_;
+    QTemporaryDir dir_;
+};
+
+// What the "Send error" box looked like when it came up.
+struct SeenBox {
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QString labelMeanwhile;
+    bool animationRunningMeanwhile = true;
+};
+
+// Answers the first message box that comes up with OK, recording it.
+// Gives up after a deadline so a box that never comes cannot hang the test.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(TFrmSubmittingscore& window) : window_(window)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(10);
+    }
+    SeenBox seen;
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (deadline_.hasExpired())
+                poll_.stop();
+            return;
+        }
+        poll_.stop();
+        seen.shown = true;
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = static_cast<int>(box->buttons().size());
+        seen.labelMeanwhile = window_.Lblsendscore->text();
+        seen.animationRunningMeanwhile = window_.animBar->Active();
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    TFrmSubmittingscore& window_;
+    QTimer poll_;
+    QDeadlineTimer deadline_{30000};
+};
+
+const QByteArray kExpectedRequest =
+    "GET http://scores.brickvault.example/php/score.php/"
+    "?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\r\n"
+    "Proxy-Connection: Keep-Alive\r\n"
+    "Host: scores.brickvault.example\r\n"
+    "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+    "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
+    "Referer: Harbrook Highscore submit\r\n"
+    "Content-type: application/x-www-form-urlencoded\r\n"
+    "\r\n";
+
+} // namespace
+
+TEST_F(SubmitWindow, LooksAsDesigned)
+{
+    TFrmSubmittingscore window(&mainWindow_);
+    EXPECT_EQ(window.size(), QSize(244, 59));
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_NEAR(window.windowOpacity(), 200.0 / 255.0, 0.01);
+    EXPECT_EQ(window.Lblsendscore->text(), "Sending Score");
+    EXPECT_EQ(window.Lblsendscore->pos(), QPoint(72, 8));
+    EXPECT_TRUE(window.Lblsendscore->font().bold());
+    EXPECT_EQ(window.Lblsendscore->font().pixelSize(), 13);
+    EXPECT_EQ(window.animBar->geometry(), QRect(32, 32, 189, 15));
+    EXPECT_EQ(window.Timer->interval(), 1);
+    EXPECT_FALSE(window.Timer->isActive());
+    EXPECT_EQ(window.HTTP.Port, 0);
+    EXPECT_EQ(window.HTTP.TimeOut, 25000);
+    EXPECT_EQ(window.HTTP.Referer, "Harbrook Highscore submit");
+}
+
+TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
+{
+    ProvideAnimation();
+    LoopbackServer proxy(Behaviour::Answer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    BoxAnswerer answerer(window);
+
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(answerer.seen.shown);
+    ASSERT_EQ(proxy.connections(), 1);
+    EXPECT_EQ(proxy.requests()[0], kExpectedRequest);
+    EXPECT_EQ(RequestURL, kBase + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
+    EXPECT_FALSE(window.Timer->isActive());
+    // The animation was opened and, after a success, is left running.
+    EXPECT_EQ(window.animBar->FrameCount(), 34);
+    EXPECT_EQ(window.animBar->size(), QSize(189, 15));
+    EXPECT_TRUE(window.animBar->Active());
+    // Centred over the main window.
+    EXPECT_LE((window.geometry().center() - mainWindow_.geometry().center()).manhattanLength(), 2);
+}
+
+TEST_F(SubmitWindow, LaterShowingsKeepThePosition)
+{
+    LoopbackServer proxy(Behaviour::Answer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    window.exec();
+    const QPoint first = window.pos();
+    mainWindow_.move(mainWindow_.pos() + QPoint(50, 30));
+    window.exec();
+    EXPECT_EQ(window.pos(), first);
+    EXPECT_EQ(proxy.connections(), 2);
+}
+
+TEST_F(SubmitWindow, ErrorStatusClosesSilently)
+{
+    LoopbackServer proxy(Behaviour::Answer, "HTTP/1.0 404 Not Found\r\n\r\n");
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_FALSE(answerer.seen.shown);
+    EXPECT_EQ(proxy.connections(), 1);
+}
+
+TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
+{
+    ProvideAnimation();
+    TFrmSubmittingscore window(&mainWindow_);
+    LoopbackServer working(Behaviour::Answer);
+    FillIn(window, working);
+    window.HTTP.ProxyPort = UnusedLoopbackPort(); // refused
+
+    {
+        BoxAnswerer answerer(window);
+        EXPECT_EQ(window.exec(), QDialog::Accepted);
+        ASSERT_TRUE(answerer.seen.shown);
+        EXPECT_EQ(answerer.seen.caption, "Send error");
+        EXPECT_EQ(answerer.seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(answerer.seen.buttons, 1);
+        EXPECT_EQ(answerer.seen.text, TFrmSubmittingscore::kSendErrorText);
+        EXPECT_EQ(answerer.seen.text.split('\n').size(), 3);
+        EXPECT_TRUE(answerer.seen.text.startsWith("An error occured while trying to submit your score!"));
+        EXPECT_EQ(answerer.seen.labelMeanwhile, "Sending Failed");
+        EXPECT_FALSE(answerer.seen.animationRunningMeanwhile);
+    }
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.Lblsendscore->text(), "Sending Score");
+    EXPECT_FALSE(window.animBar->Active());
+    EXPECT_EQ(window.animBar->CurrentFrame(), 0);
+    EXPECT_EQ(working.connections(), 0);
+
+    // The next submission reads "Sending Score" with the animation running.
+    window.HTTP.ProxyPort = working.port();
+    bool runningWhileSending = false;
+    QString labelWhileSending;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (window.isVisible() && !runningWhileSending) {
+            runningWhileSending = window.animBar->Active();
+            labelWhileSending = window.Lblsendscore->text();
+        }
+    });
+    watch.start(0);
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_FALSE(answerer.seen.shown);
+    EXPECT_TRUE(runningWhileSending);
+    EXPECT_EQ(labelWhileSending, "Sending Score");
+    EXPECT_EQ(working.connections(), 1);
+}
+
+TEST_F(SubmitWindow, SilentServerEndsInSendErrorAfterTheLimit)
+{
+    LoopbackServer proxy(Behaviour::NeverAnswer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    window.HTTP.TimeOut = 300;
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answerer.seen.shown);
+    EXPECT_EQ(proxy.connections(), 1);
+}
+
+TEST_F(SubmitWindow, ProxyPortAbove65535EndsInSendError)
+{
+    LoopbackServer proxy(Behaviour::Answer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    window.HTTP.ProxyPort = 65536 + proxy.port();
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answerer.seen.shown);
+    EXPECT_EQ(proxy.connections(), 0);
+}
+
+TEST_F(SubmitWindow, MissingAnimationFileDoesNotStopTheSubmission)
+{
+    ASSERT_FALSE(QFile::exists("bar2.avi"));
+    LoopbackServer proxy(Behaviour::Answer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_FALSE(answerer.seen.shown);
+    EXPECT_EQ(proxy.connections(), 1);
+    EXPECT_EQ(window.animBar->FrameCount(), 0);
+}
+
+TEST_F(SubmitWindow, F4IsDiscardedWhateverTheModifiers)
+{
+    TFrmSubmittingscore window(&mainWindow_);
+    for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                       Qt::KeyboardModifiers(Qt::AltModifier),
+                                       Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, mods);
+        press.ignore();
+        window.FormKeyDown(&press);
+        EXPECT_TRUE(press.isAccepted());
+    }
+}
+
+TEST_F(SubmitWindow, CannotBeClosedWhileSending)
+{
+    LoopbackServer proxy(Behaviour::NeverAnswer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    window.HTTP.TimeOut = 1000;
+    int attempts = 0;
+    bool closedEarly = false;
+    QTimer pester;
+    QObject::connect(&pester, &QTimer::timeout, [&] {
+        // Only while the request is under way (the server has it).
+        if (proxy.connections() == 0 || !window.isVisible()
+            || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return;
+        ++attempts;
+        QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        window.close();
+        window.reject();
+        closedEarly = closedEarly || !window.isVisible();
+    });
+    pester.start(20);
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_GT(attempts, 0);
+    EXPECT_FALSE(closedEarly);
+    EXPECT_TRUE(answerer.seen.shown); // it ended by the limit, not by a key
+}

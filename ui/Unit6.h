@@ -1,0 +1,63 @@
+#pragma once
+// The score submission window: a small borderless box reading
+// "Sending Score" over a looping progress strip while one GET sends the
+// new high score to the score server. A failure is told in a "Send error"
+// box; either way the window then closes with the result Accepted.
+//
+// The caller sets Score, PlayerName, GameName, ScoreURL and HTTP's Proxy
+// and ProxyPort, then calls exec().
+#include "HttpClient.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+
+class AviAnimation;
+class QLabel;
+class QTimer;
+
+class TFrmSubmittingscore : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmSubmittingscore(QWidget* parent = nullptr);
+
+    QLabel* Lblsendscore;
+    AviAnimation* animBar;
+    QTimer* Timer;
+    HttpClient HTTP;
+    QString PlayerName;
+    QString GameName;
+    QString ScoreURL;
+    std::int32_t Score = 0;
+
+    void FormShow();
+    void TimerTimer();
+    // Discards F4 whatever the modifiers, so Alt+F4 cannot close the window.
+    void FormKeyDown(QKeyEvent* event);
+
+    // Caption and text of the failure box.
+    static const QString kSendErrorCaption;
+    static const QString kSendErrorText;
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowSendError();
+    void SetStatus(const QString& text);
+    void CentreOverParent();
+
+    bool shownBefore_ = false;
+    bool submissionFinished_ = true;
+};
+
+// The address composed for the current submission; each one overwrites it.
+extern QString RequestURL;
+
+extern TFrmSubmittingscore* FrmSubmittingscore;
