@@ -1,0 +1,21 @@
+#pragma once
+// The error raised when a data file cannot be read or written. Its text is
+// what the player sees in the error box.
+
+#include <stdexcept>
+#include <string>
+
+namespace brickvault {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+
+    // "File access denied", "Disk full" or "I/O error <n>" for a system
+    // error number.
+    static FileError FromErrno(int error);
+    static FileError ReadBeyondEnd();              // "Read beyond end of file"
+    static FileError UnableToWrite(const std::string& path); // "Unable to write to <path>"
+};
+
+} // namespace brickvault

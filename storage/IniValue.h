@@ -1,0 +1,25 @@
+#pragma once
+// How the text after "=" in a settings file becomes a value.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brickvault {
+
+inline constexpr std::size_t kMaxIniValueLength = 2047;
+
+// Leading and trailing spaces and tabs removed.
+std::string_view TrimBlanks(std::string_view text);
+
+// The raw text after "=" as a text value: trimmed, without one enclosing
+// pair of single or double quotes, at most 2047 characters.
+std::string IniTextValue(std::string_view raw);
+
+// Optional leading spaces, an optional sign, then decimal digits or
+// hexadecimal digits after "$", "x" or "0x" (x in either case). Anything
+// else, nothing at all, or a number outside the int32 range gives nullopt.
+std::optional<std::int32_t> ParseIniInteger(std::string_view text);
+
+} // namespace brickvault

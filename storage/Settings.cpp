@@ -1,0 +1,68 @@
+#include "Settings.h"
+
+#include "FileError.h"
+#include "FileIo.h"
+#include "IniFile.h"
+
+#include <algorithm>
+
+namespace brickvault {
+namespace {
+
+constexpr const char* kSection = "brickvault";
+constexpr const char* kMusicOn = "musicon";
+constexpr const char* kSoundOn = "soundon";
+constexpr const char* kFirstStarted = "Firststarted";
+constexpr const char* kOnlineSubmit = "Online score submitting";
+constexpr const char* kAutomaticSubmit = "Automatic Submitting";
+constexpr const char* kUseProxy = "Use Proxy";
+constexpr const char* kProxyServer = "Proxy server";
+constexpr const char* kProxyPort = "Proxy port";
+
+} // namespace
+
+int ClampProxyPort(std::int64_t port)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(port, kMinProxyPort, kMaxProxyPort));
+}
+
+Settings ReadSettings(const std::string& path)
+{
+    const IniFile ini = IniFile::FromFile(path);
+    const Settings defaults;
+    Settings s;
+    s.MusicOn = ini.ReadBool(kSection, kMusicOn, defaults.MusicOn);
+    s.SoundOn = ini.ReadBool(kSection, kSoundOn, defaults.SoundOn);
+    s.FirstStarted = ini.ReadBool(kSection, kFirstStarted, defaults.FirstStarted);
+    s.OnlineSubmit = ini.ReadBool(kSection, kOnlineSubmit, defaults.OnlineSubmit);
+    s.AutomaticSubmit = ini.ReadBool(kSection, kAutomaticSubmit, defaults.AutomaticSubmit);
+    s.UseProxy = ini.ReadBool(kSection, kUseProxy, defaults.UseProxy);
+    s.ProxyServer = ini.ReadString(kSection, kProxyServer, defaults.ProxyServer);
+    s.ProxyPort = ClampProxyPort(ini.ReadInteger(kSection, kProxyPort, defaults.ProxyPort));
+    return s;
+}
+
+void WriteSettings(const std::string& path, const Settings& s)
+{
+    // Start from what the file holds so that nothing else in it is lost; a
+    // file that exists but cannot be read is not overwritten.
+    IniFile ini;
+    if (IsRegularFile(path)) {
+        try {
+            ini = IniFile(ReadWholeFile(path));
+        } catch (const FileError&) {
+            throw FileError::UnableToWrite(path);
+        }
+    }
+    ini.WriteBool(kSection, kMusicOn, s.MusicOn);
+    ini.WriteBool(kSection, kSoundOn, s.SoundOn);
+    ini.WriteBool(kSection, kFirstStarted, s.FirstStarted);
+    ini.WriteBool(kSection, kOnlineSubmit, s.OnlineSubmit);
+    ini.WriteBool(kSection, kAutomaticSubmit, s.AutomaticSubmit);
+    ini.WriteBool(kSection, kUseProxy, s.UseProxy);
+    ini.WriteString(kSection, kProxyServer, s.ProxyServer);
+    ini.WriteInteger(kSection, kProxyPort, s.ProxyPort);
+    ini.Save(path);
+}
+
+} // namespace brickvault

@@ -1,0 +1,35 @@
+#pragma once
+// The eight settings kept in settings.dat, section "brickvault".
+
+#include <cstdint>
+#include <string>
+
+namespace brickvault {
+
+inline constexpr int kMinProxyPort = 1;
+inline constexpr int kMaxProxyPort = 99999;
+
+struct Settings {
+    bool MusicOn = true;
+    bool SoundOn = true;
+    bool FirstStarted = true;
+    bool OnlineSubmit = true;
+    bool AutomaticSubmit = false;
+    bool UseProxy = false;
+    std::string ProxyServer;  // 8-bit (Latin-1) characters
+    int ProxyPort = kMinProxyPort;
+};
+
+// Pulls a port number into 1..99999.
+int ClampProxyPort(std::int64_t port);
+
+// Never fails: a missing or unreadable file, section or key gives the
+// default. The port comes back already pulled into range.
+Settings ReadSettings(const std::string& path);
+
+// Writes the eight keys into the file, keeping all its other lines, and
+// replaces the file in one step. Throws FileError "Unable to write to
+// <path>" on any failure, leaving the old file as it was.
+void WriteSettings(const std::string& path, const Settings& settings);
+
+} // namespace brickvault
