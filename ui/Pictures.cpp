@@ -1,9 +1,21 @@
 #include "Pictures.h"
 
+// The pictures live in a resource file linked from a static library, which
+// the linker would drop unless something asks for it by name.
+static void RegisterPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace brickvault {
 
 QImage LoadPicture(const QString& name, QSize size)
 {
+    RegisterPictures();
     QImage picture(QStringLiteral(":/pictures/") + name);
     if (picture.size() != size) {
         picture = QImage(size, QImage::Format_RGB32);

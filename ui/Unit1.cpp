@@ -113,7 +113,7 @@ void TMainform::BuildMenu()
     }
 
     OnlineHighscores1 = addMenu("Online High scores");
-    Setup1 = addItem(OnlineHighscores1, "Setup", Qt::Key_F9, [] {}, this);
+    Setup1 = addItem(OnlineHighscores1, "Setup", Qt::Key_F9, &TMainform::Setup1Click, this);
     View1 = addItem(OnlineHighscores1, "View Online High scores", Qt::Key_F10, [] {}, this);
 
     Help1 = addMenu("Help");

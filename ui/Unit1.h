@@ -38,6 +38,12 @@ public:
     void LoadHighScores();
     void SaveHighScores();
 
+    // ---- Settings ------------------------------------------------------
+    // The first-run notice is still due; loaded and saved with the settings.
+    bool FirstStarted = false;
+    void LoadSettings();
+    void SaveSettings();
+
     // ---- Drawing on the surfaces ---------------------------------------
     void DrawCell(brickvault::ImageSurface* canvas, int x, int y, int code);
     void DrawBlock(brickvault::ImageSurface* canvas, int x, int y, int kind, int rotation);
@@ -75,6 +81,7 @@ public:
     void ApplicationEvents1Minimize();
     void ResetHighscores1Click();
     void HighScores1Click();
+    void Setup1Click();
 
     // ---- Controls ------------------------------------------------------
     brickvault::ImageSurface* GameSurrounding = nullptr;

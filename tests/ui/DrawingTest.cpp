@@ -178,3 +178,12 @@ TEST_F(Drawing, EveryPreviewStaysInsideItsBox)
             changed += preview().pixel(x, y) != window->blockpreviewbackupimg.pixel(x, y);
     EXPECT_GT(changed, 4 * 15 * 15 / 2);
 }
+TEST_F(Drawing, PicturesAreBuiltIntoTheProgram)
+{
+    EXPECT_EQ(window->RedBlockImg.pixelColor(0, 0), QColor(220, 47, 0));
+    EXPECT_EQ(window->PurpleBlockImg.pixelColor(1, 5), QColor(255, 25, 247));
+    EXPECT_EQ(window->blockpreviewbackupimg.pixelColor(30, 30), QColor(5, 5, 5));
+    // The well's picture is a cut-out of the backdrop where the well lies.
+    EXPECT_EQ(window->GameSurrounding->image().copy(27, 83, 178, 298), window->BackGroundBackupImg);
+    EXPECT_EQ(window->GameSurrounding->image().copy(231, 191, 129, 191), window->StatsBackupImg);
+}
