@@ -146,7 +146,26 @@ void TMainform::FormCreate()
     LoadHighScores();
 }
 
-void TMainform::FormShow() {}
+void TMainform::FormShow()
+{
+    if (!FirstStarted)
+        return;
+    FirstStarted = false; // cleared first: the notice is shown once, whatever happens next
+    QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Brickvault First run"),
+                       QStringLiteral(
+                           "Brickvault has the possibility to submit your highscores to the "
+                           "harbrook Brickvault Highscore list!\n"
+                           "So you can view other peoples scores and try to be the best "
+                           "brickvault player on the net!\n"
+                           "If you want to use this feature you will have to set up your "
+                           "connection and score submit settings in the online highscore menu!\n"
+                           "If you don't have an internet connection please disable online score "
+                           "submitting in the same menu (it's enabled by default!).\n"
+                           "\n"
+                           "Note: You will see this message only once!"),
+                       QMessageBox::Ok, this);
+    notice.exec();
+}
 
 void TMainform::FormDestroy() { SaveHighScores(); }
 
@@ -251,7 +270,3 @@ void TMainform::PlaySound(const std::string&, SoundWait) {}
 void TMainform::RewindMusic() {}
 void TMainform::PlayMusic() {}
 void TMainform::StopMusic() {}
-
-// ---- Game end ------------------------------------------------------------
-
-void TMainform::GameEnded() {}

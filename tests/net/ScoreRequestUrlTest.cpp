@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScoreServer, BaseAddressIsAnHttpAddressOnTheScoreScript)
 {
-    const QString base = QString::fromLatin1(kScoreServerBaseUrl);
+    const QString base = QString::fromLatin1(kScoreServerBaseAddress) + kScoreScriptPath;
     EXPECT_TRUE(base.startsWith("http://"));
-    EXPECT_TRUE(base.endsWith("/php/score.php/"));
+    EXPECT_TRUE(base.endsWith(".example/php/score.php/"));
     EXPECT_EQ(ComposeScoreRequestUrl(base, "Brickvault", "Top Player", 1234),
               base + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
 }
