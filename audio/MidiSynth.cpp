@@ -90,12 +90,8 @@ void MidiSynth::Play()
 {
     if (playing_)
         return;
-    if (finished_) {
-        // The sequencer has used up its one pass; arm another from the start.
-        fluid_player_set_loop(handles_->player, 1);
-        finished_ = false;
-        pendingSeek_ = 0;
-    }
+    if (atEnd_)
+        SeekStart();
     fluid_player_play(handles_->player);
     playing_ = true;
 }
@@ -110,8 +106,8 @@ void MidiSynth::Stop()
 
 void MidiSynth::SeekStart()
 {
-    if (!finished_)
-        fluid_player_seek(handles_->player, 0);
+    fluid_player_seek(handles_->player, 0);
+    atEnd_ = false;
     pendingSeek_ = 0;
 }
 
@@ -126,9 +122,12 @@ bool MidiSynth::Render(std::int16_t* stereoFrames, int frameCount)
         if (!playing_)
             continue;
         pendingSeek_ = -1; // the sequencer applies a seek on its first step
-        if (fluid_player_get_status(handles_->player) == FLUID_PLAYER_DONE) {
-            playing_ = false;
-            finished_ = true;
+        // The sequencer itself runs on for a grace period of about two
+        // seconds after the last event; the piece ends at its last tick.
+        const int length = fluid_player_get_total_ticks(handles_->player);
+        if (length > 0 && fluid_player_get_current_tick(handles_->player) >= length) {
+            Stop();
+            atEnd_ = true;
             ended = true;
         }
     }

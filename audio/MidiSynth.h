@@ -41,7 +41,7 @@ private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
     bool playing_ = false;
-    bool finished_ = false;     // the sequencer ran out of events
+    bool atEnd_ = false;        // stopped by reaching the end of the piece
     int pendingSeek_ = -1;      // a seek not yet applied by a render
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -20,6 +21,17 @@ constexpr int kStopTailFrames = AudioOutput::kSampleRate / 4;
 // After the end of the piece its last notes and the reverb ring out, unless
 // the piece is restarted first.
 constexpr int kEndTailFrames = AudioOutput::kSampleRate;
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error))
+        return {};
+    std::ifstream in(fileName, std::ios::binary);
+    in.exceptions(std::ios::goodbit);
+    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return in.bad() ? std::vector<std::uint8_t>{} : data;
+}
 
 } // namespace
 
@@ -56,10 +68,7 @@ void MusicPlayer::Open(const std::string& fileName)
 {
     if (open_)
         return;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return;
-    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> data = ReadWholeFile(fileName);
     if (!LooksLikeMidiFile(data))
         return;
     open_ = true;

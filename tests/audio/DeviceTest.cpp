@@ -1,0 +1,143 @@
+// Behaviour that depends on the sound driver, checked in a child process of
+// this test program started with another SDL_AUDIODRIVER: no device at all,
+// and the disk driver, whose output file shows that sound really came out.
+#include "AudioTestSupport.h"
+#include "MusicPlayer.h"
+#include "SoundEffects.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <cstdlib>
+
+using brickvault::audio::MusicPlayer;
+using brickvault::audio::PlaySound;
+using namespace audio_test;
+
+namespace {
+
+const char* const kChildRole = "BRICKVAULT_AUDIO_TEST_CHILD";
+
+bool IsChild(const char* role)
+{
+    const char* value = std::getenv(kChildRole);
+    return value && std::string(value) == role;
+}
+
+// Runs one test of this program in a child process with extra environment.
+int RunChild(const QString& test, const QString& role, const QStringList& environment)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildRole, role);
+    for (const QString& pair : environment)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return -1;
+    }
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+// A 3-second WAV of a quiet tone, so that a wait for it would be obvious.
+void WriteLongWav(const QString& path)
+{
+    const int rate = 22050, frames = 3 * rate;
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        const qint16 v = (i / 50) % 2 ? 2000 : -2000;
+        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+    }
+    auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2)
+            + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
+}
+
+// Largest absolute sample in a file of raw 16-bit samples.
+int PeakOfRawFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray raw = f.readAll();
+    int peak = 0;
+    for (int i = 0; i + 1 < raw.size(); i += 2) {
+        const int v = qint16(quint8(raw[i]) | (quint8(raw[i + 1]) << 8));
+        peak = std::max(peak, std::abs(v));
+    }
+    return peak;
+}
+
+} // namespace
+
+// ---- No sound device --------------------------------------------------------
+
+TEST(audioNoDevice, EverythingIsSilentAndNothingBlocks)
+{
+    EXPECT_EQ(RunChild("audioNoDeviceChild.*", "nodevice", {"SDL_AUDIODRIVER=no-such-driver"}), 0);
+}
+
+TEST(audioNoDeviceChild, EverythingIsSilentAndNothingBlocks)
+{
+    if (!IsChild("nodevice"))
+        GTEST_SKIP() << "runs as a child of NoDevice";
+    QTemporaryDir dir;
+    WriteLongWav(dir.filePath("long.wav"));
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    PlaySound(dir.filePath("long.wav").toStdString(), true);
+    PlaySound("missing.wav", true);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
+    EXPECT_FALSE(brickvault::audio::AudioOutput::Instance().IsOpen());
+
+    MusicPlayer player;
+    int notifications = 0;
+    QObject::connect(&player, &MusicPlayer::notify, [&] { ++notifications; });
+    player.Open(FIXTURES_DIR "/short.mid");
+    player.Play();
+    EXPECT_NE(player.Mode(), MusicPlayer::MusicMode::Playing);
+    RunEventLoopFor(2000);
+    EXPECT_EQ(notifications, 0);
+    player.Rewind();
+    player.Stop();
+}
+
+// ---- Sound that really comes out ---------------------------------------------
+
+TEST(audioDiskOutput, EffectsAndMusicReachTheDevice)
+{
+    QTemporaryDir dir;
+    for (const QString role : {"effect", "music"}) {
+        const QString file = dir.filePath(role + ".raw");
+        ASSERT_EQ(RunChild("audioDiskOutputChild.*", role,
+                           {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + file}), 0);
+        EXPECT_GT(PeakOfRawFile(file), 1000) << role.toStdString() << " was silent";
+    }
+}
+
+TEST(audioDiskOutputChild, PlaysSomething)
+{
+    if (IsChild("effect")) {
+        PlaySound(SOUNDS_DIR "/remove.wav", true);
+    } else if (IsChild("music")) {
+        MusicPlayer player;
+        player.Open(FIXTURES_DIR "/short.mid");
+        player.Play();
+        ASSERT_TRUE(WaitUntil([&] { return player.Mode() == MusicPlayer::MusicMode::Stopped; }, 5000));
+    } else {
+        GTEST_SKIP() << "runs as a child of DiskOutput";
+    }
+}
