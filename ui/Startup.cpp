@@ -1,0 +1,72 @@
+#include "Startup.h"
+
+#include "ErrorBox.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+
+#include <QApplication>
+
+namespace brickvault {
+
+void CreateWindows(std::unique_ptr<RandomSource> random)
+{
+    Mainform = new TMainform(nullptr, std::move(random));
+    RunHandler([] { Mainform->FormCreate(); });
+
+    DlgOnlineScore = new TDlgOnlineScore(Mainform);
+    DlgOnlineScore->onFormCreate = [] { Mainform->LoadSettings(); };
+    DlgOnlineScore->onFormDestroy = [] { Mainform->SaveSettings(); };
+    RunHandler([] { DlgOnlineScore->FormCreate(); });
+
+    FrmSubmittingscore = new TFrmSubmittingscore(Mainform);
+    AboutBox = new TAboutBox(Mainform);
+    HighscorenameDlg = new THighscorenameDlg(Mainform);
+
+    highscoresfrm = new Thighscoresfrm(Mainform);
+    RunHandler([] { highscoresfrm->FormCreate(); });
+
+    viewonlinescoresDlg = new TviewonlinescoresDlg(Mainform);
+}
+
+namespace {
+
+template <class Window>
+void Destroy(Window*& window)
+{
+    delete window;
+    window = nullptr;
+}
+
+} // namespace
+
+void DestroyWindows()
+{
+    Destroy(viewonlinescoresDlg);
+    Destroy(highscoresfrm);
+    Destroy(HighscorenameDlg);
+    Destroy(AboutBox);
+    Destroy(FrmSubmittingscore);
+    if (DlgOnlineScore)
+        RunHandler([] { DlgOnlineScore->FormDestroy(); });
+    Destroy(DlgOnlineScore);
+    if (Mainform)
+        RunHandler([] { Mainform->FormDestroy(); });
+    Destroy(Mainform);
+}
+
+int RunBrickvault()
+{
+    QApplication::setApplicationName(QStringLiteral("Brickvault"));
+    CreateWindows();
+    Mainform->show();
+    const int result = QApplication::exec();
+    DestroyWindows();
+    return result;
+}
+
+} // namespace brickvault
