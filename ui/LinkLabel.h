@@ -1,0 +1,48 @@
+#pragma once
+// A label that opens an address (web page or "mailto:") with the desktop's
+// default program when it is clicked. It looks like a link (blue, underlined,
+// hand cursor) and keeps that look: no hover or pressed colour, no context
+// menu.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    // The label is sized to its caption.
+    LinkLabel(const QString& caption, const QString& address, QWidget* parent = nullptr);
+
+    QString Address() const { return address_; }
+    void SetAddress(const QString& address) { address_ = address; }
+
+    // The colour the text returns to after a click.
+    QColor LinkColor() const { return linkColor_; }
+
+    // Between a left-button press and its release.
+    bool IsPressed() const { return pressed_; }
+
+    // What a click does with the address. Starts as OpenWithDesktop; tests put
+    // their own function here to see what would be opened.
+    using Opener = std::function<void(const QString& address)>;
+    static Opener OpenAddress;
+
+    // Hands the address to the desktop's default web browser or mail program.
+    // Whether that worked is not looked at: a missing program is no error of ours.
+    static void OpenWithDesktop(const QString& address);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetTextColor(const QColor& colour);
+
+    QString address_;
+    QColor linkColor_ = Qt::blue;
+    bool pressed_ = false;
+};

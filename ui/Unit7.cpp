@@ -1,0 +1,182 @@
+#include "Unit7.h"
+
+#include "DialogLook.h"
+#include "LinkLabel.h"
+#include "MakerAddresses.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+TviewonlinescoresDlg* viewonlinescoresDlg = nullptr;
+
+using namespace brickvault;
+
+// ---- LinkGapLabel ----
+
+LinkGapLabel::LinkGapLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void LinkGapLabel::HoldLink(QWidget* link, int gapStart, int gapLength)
+{
+    link_ = link;
+    gapStart_ = gapStart;
+    gapLength_ = gapLength;
+    link_->move(pos() + GapRect().topLeft());
+    update();
+}
+
+QRect LinkGapLabel::GapRect() const
+{
+    QTextLayout layout;
+    const QRectF gap = Layout(layout, nullptr);
+    return QRect(gap.topLeft().toPoint(), gap.size().toSize());
+}
+
+int LinkGapLabel::TextHeight() const
+{
+    QTextLayout layout;
+    qreal height = 0;
+    Layout(layout, &height);
+    return int(std::ceil(height));
+}
+
+QRectF LinkGapLabel::Layout(QTextLayout& layout, qreal* height) const
+{
+    // The blanks become one ordinary blank on each side (where lines may
+    // break) around no-break spaces covering the link's width (which keep
+    // together).
+    QString laidOut = text();
+    int gapAt = -1;
+    int gapChars = 0;
+    if (link_ && gapStart_ >= 0) {
+        const QFontMetricsF metrics(font(), this);
+        const qreal noBreakSpace = metrics.horizontalAdvance(QChar::Nbsp);
+        gapChars = std::max(1, int(std::ceil(link_->width() / noBreakSpace)));
+        laidOut = text().left(gapStart_) + u' ' + QString(gapChars, QChar::Nbsp) + u' '
+                  + text().mid(gapStart_ + gapLength_);
+        gapAt = gapStart_ + 1;
+    }
+
+    layout.setText(laidOut);
+    layout.setFont(QFont(font(), this));
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+
+    QRectF gap;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        if (gapAt >= line.textStart() && gapAt < line.textStart() + line.textLength()) {
+            const qreal left = line.cursorToX(gapAt);
+            const qreal right = line.cursorToX(gapAt + gapChars);
+            // Centred in the run, so rounding leaves the same space on both sides.
+            const qreal slack = (right - left - link_->width()) / 2;
+            gap = QRectF(left + slack, y, link_->width(), line.height());
+        }
+        y += line.height();
+    }
+    layout.endLayout();
+    if (height)
+        *height = y;
+    return gap;
+}
+
+void LinkGapLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // A new width wraps the text anew, so the gap may have moved.
+    if (link_)
+        link_->move(pos() + GapRect().topLeft());
+}
+
+void LinkGapLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    QTextLayout layout;
+    Layout(layout, nullptr);
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+// ---- TviewonlinescoresDlg ----
+
+namespace {
+
+// The notice's first text; the blanks after "browse to the" are where the
+// home-page link lies.
+const QString kBeforeLink = QStringLiteral("To view the online highscores you will have to browse to the");
+constexpr int kLinkBlanks = 23;
+const QString kAfterLink = QStringLiteral("homepage and select your language. When the main menu is loaded "
+                                          "click on the my software button and choose games in the submenu. ");
+
+} // namespace
+
+TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Viewing Online High scores"));
+    setFont(DialogFont());
+    setFixedSize(313, 182);
+
+    // Made first, so it lies under the texts.
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setLineWidth(1);
+    Bevel1->setGeometry(8, 8, 297, 129);
+
+    lblViewscores = new LinkGapLabel(kBeforeLink + QString(kLinkBlanks, u' ') + kAfterLink, this);
+    lblViewscores->setGeometry(16, 16, 273, 57);
+
+    const QString home = QString::fromLatin1(kHomePageAddress);
+    WEBLabel = new LinkLabel(QString::fromLatin1(kMakerName), home, this);
+    lblViewscores->HoldLink(WEBLabel, int(kBeforeLink.size()), kLinkBlanks);
+
+    Label1 = new QLabel(QStringLiteral("Find the listing for Brickvault and click on the \"online high scores\" "
+                                       "link in the details of the game. Please don't link directly to the "
+                                       "high score page since it may change from time to time !!!"),
+                        this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // A wider stand-in font can need an extra line: each text then grows to
+    // fit, and the second one moves down to keep the 2-pixel space after the first.
+    const int firstHeight = std::max(57, lblViewscores->TextHeight());
+    lblViewscores->resize(273, firstHeight);
+    const int secondTop = std::max(70, 16 + lblViewscores->TextHeight() + 2);
+    Label1->setGeometry(16, secondTop, 281, std::max(51, Label1->heightForWidth(281)));
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(119, 148, 75, 25);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    OKBtn->setFocus();
+
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
+}
+
+void TviewonlinescoresDlg::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button, so Escape has nothing to do.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
