@@ -114,10 +114,10 @@ void TMainform::BuildMenu()
 
     OnlineHighscores1 = addMenu("Online High scores");
     Setup1 = addItem(OnlineHighscores1, "Setup", Qt::Key_F9, &TMainform::Setup1Click, this);
-    View1 = addItem(OnlineHighscores1, "View Online High scores", Qt::Key_F10, [] {}, this);
+    View1 = addItem(OnlineHighscores1, "View Online High scores", Qt::Key_F10, &TMainform::View1Click, this);
 
     Help1 = addMenu("Help");
-    About1 = addItem(Help1, "About", Qt::Key_F1, [] {}, this);
+    About1 = addItem(Help1, "About", Qt::Key_F1, &TMainform::About1Click, this);
 }
 
 void TMainform::WatchApplicationFocus()

@@ -82,6 +82,8 @@ public:
     void ResetHighscores1Click();
     void HighScores1Click();
     void Setup1Click();
+    void About1Click();
+    void View1Click();
 
     // ---- Controls ------------------------------------------------------
     brickvault::ImageSurface* GameSurrounding = nullptr;

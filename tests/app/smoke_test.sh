@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs the real program in a real X server like a player: the window appears,
+# the first-run notice is dismissed, F2 starts a game, F3 pauses it, F6 ends
+# the program, and both data files are written.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+display=""
+cleanup() {
+  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number.
+for n in $(seq 90 140); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
+done
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display QT_QPA_PLATFORM=xcb # a real window, whatever the tests around use
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+wait_window() { # title -> window id
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "window '$1' did not appear" >&2
+  return 1
+}
+
+cd "$work"
+"$program" &
+app_pid=$!
+
+notice=$(wait_window "Brickvault First run")
+xdotool windowfocus --sync "$notice" key Return
+main=$(wait_window "Brickvault")
+xdotool windowfocus --sync "$main"
+xdotool key F2
+sleep 0.5
+xdotool key F3
+wait_window "Brickvault - Paused" >/dev/null
+xdotool key F6
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then echo "F6 did not end the program" >&2; exit 1; fi
+wait "$app_pid"
+app_pid=""
+
+[[ $(stat -c %s highscore.dat) == 280 ]] || { echo "highscore.dat not written" >&2; exit 1; }
+grep -q '^Firststarted=0' settings.dat || { echo "settings.dat not written" >&2; exit 1; }
+echo "The program started, played, paused, ended and wrote its files."
