@@ -1,0 +1,88 @@
+// Menu commands that open a window pause a running game first, and the game
+// stays paused when the window closes.
+#include "ProgramFixture.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit7.h"
+
+#include <QAbstractButton>
+
+using namespace brickvault;
+using namespace brickvault::testing;
+
+namespace {
+
+struct Command {
+    const char* name;
+    Qt::Key key;
+};
+
+class DialogCommand : public ProgramFixture, public ::testing::WithParamInterface<Command> {};
+
+void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+TEST_P(DialogCommand, PausesARunningGameWhichStaysPaused)
+{
+    StartAndDismissNotice();
+    QTest::keyClick(Mainform, Qt::Key_F2);
+    ASSERT_TRUE(Mainform->game().Playing);
+
+    bool pausedWhileOpen = false;
+    ModalAnswer answer({[&](QWidget* modal) {
+        pausedWhileOpen = Mainform->game().Paused;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::No)->click(); // "Reset High scores" asks first
+        else
+            modal->close();
+        return true;
+    }});
+    QTest::keyClick(Mainform, GetParam().key);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(Mainform->game().Paused);
+    EXPECT_EQ(Mainform->windowTitle(), "Brickvault - Paused");
+    EXPECT_EQ(Mainform->Pause1->text(), "Re&sume Game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, DialogCommand, ::testing::Values(
+    Command{"About", Qt::Key_F1}, Command{"ResetHighScores", Qt::Key_F4},
+    Command{"HighOfflineScores", Qt::Key_F5}, Command{"Setup", Qt::Key_F9},
+    Command{"ViewOnlineHighScores", Qt::Key_F10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramFixture, ResetHighScoresAnsweredYesResetsTheTableButNotTheFileUntilExit)
+{
+    WriteFile("highscore.dat", [] {
+        QByteArray record(28, '\0');
+        record[0] = 3;
+        record.replace(1, 3, "Ann");
+        record[24] = 100;
+        return record.repeated(10);
+    }());
+    StartAndDismissNotice();
+    SeenBox question;
+    ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Yes, &question)});
+    QTest::keyClick(Mainform, Qt::Key_F4);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_EQ(question.title, "Confirm");
+    EXPECT_EQ(question.text, "Are you sure you want to reset the highscores ?");
+    EXPECT_EQ(question.icon, int(QMessageBox::Question));
+    EXPECT_EQ(Mainform->HighScores[1].Name(), "Nobody");
+    EXPECT_EQ(Mainform->HighScores[1].Score(), 0);
+    EXPECT_EQ(ReadFile("highscore.dat").mid(1, 3), "Ann");
+    Stop();
+    EXPECT_EQ(ReadFile("highscore.dat").mid(0, 7), QByteArray("\x06Nobody"));
+}
+
+TEST_F(ProgramFixture, DialogCommandsWithoutAGameChangeNothing)
+{
+    StartAndDismissNotice();
+    ModalAnswer answer({[](QWidget* modal) { modal->close(); return true; }});
+    QTest::keyClick(Mainform, Qt::Key_F1);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_FALSE(Mainform->game().Paused);
+    EXPECT_FALSE(Mainform->Pause1->isEnabled());
+    EXPECT_EQ(Mainform->windowTitle(), "Brickvault");
+}
