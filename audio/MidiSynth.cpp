@@ -63,13 +63,13 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& mi
     fluid_settings_setnum(h.settings, "synth.sample-rate", sampleRate);
     // The sequencer follows the rendered samples, not a clock thread.
     fluid_settings_setstr(h.settings, "player.timing-source", "sample");
-    // Let the last notes ring out naturally at the end of the piece.
-    fluid_settings_setint(h.settings, "player.reset-synth", 0);
-    // Synthesis cost: one core, no chorus, a voice limit far above the piece.
+    // Synthesis cost: one core, no chorus and no reverb (the reverb alone
+    // costs half as much again as the notes), a voice limit far above the piece.
     fluid_settings_setint(h.settings, "synth.cpu-cores", 1);
     fluid_settings_setint(h.settings, "synth.chorus.active", 0);
+    fluid_settings_setint(h.settings, "synth.reverb.active", 0);
     fluid_settings_setint(h.settings, "synth.polyphony", 64);
-    fluid_settings_setnum(h.settings, "synth.gain", 0.5);
+    fluid_settings_setnum(h.settings, "synth.gain", 0.6);
 
     h.synth = new_fluid_synth(h.settings);
     if (!h.synth)

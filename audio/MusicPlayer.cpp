@@ -18,7 +18,7 @@ namespace {
 
 // After a stop the released notes fade for a moment instead of clicking off.
 constexpr int kStopTailFrames = AudioOutput::kSampleRate / 4;
-// After the end of the piece its last notes and the reverb ring out, unless
+// After the end of the piece its last notes ring out, unless
 // the piece is restarted first.
 constexpr int kEndTailFrames = AudioOutput::kSampleRate;
 
