@@ -41,6 +41,12 @@ TMainform::TMainform(QWidget* parent, std::unique_ptr<RandomSource> random)
     BlockDropTimer->setInterval(280);
     connect(BlockDropTimer, &QTimer::timeout, this, &TMainform::BlockDropTimerTimer);
 
+    // The music file is opened while the window is made; the soundfont and
+    // the piece load in the background, so the window does not wait for them.
+    GameMusic = new brickvault::audio::MusicPlayer(this);
+    connect(GameMusic, &brickvault::audio::MusicPlayer::notify, this, &TMainform::GameMusicNotify);
+    GameMusic->Open("./zirodo.mid");
+
     WatchApplicationFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -104,8 +110,8 @@ void TMainform::BuildMenu()
     Exit1 = addItem(Game1, "Exit", Qt::Key_F6, &TMainform::Exit1Click, this);
 
     Settings1 = addMenu("Settings");
-    Musicon1 = addItem(Settings1, "Music on", Qt::Key_F7, [] {}, this);
-    Soundon1 = addItem(Settings1, "Sound on", Qt::Key_F8, [] {}, this);
+    Musicon1 = addItem(Settings1, "Music on", Qt::Key_F7, &TMainform::Musicon1Click, this);
+    Soundon1 = addItem(Settings1, "Sound on", Qt::Key_F8, &TMainform::Soundon1Click, this);
     // Check marks are set by code only, never by a click of their own.
     for (QAction* item : {Musicon1, Soundon1}) {
         item->setCheckable(true);
@@ -263,10 +269,3 @@ void TMainform::SetPauseCaption(const std::string& caption)
 }
 
 void TMainform::SetCaption(const std::string& caption) { setWindowTitle(Latin1(caption)); }
-
-// ---- Sound and music -----------------------------------------------------
-
-void TMainform::PlaySound(const std::string&, SoundWait) {}
-void TMainform::RewindMusic() {}
-void TMainform::PlayMusic() {}
-void TMainform::StopMusic() {}

@@ -6,6 +6,7 @@
 #include "HighScoreTable.h"
 #include "GameView.h"
 #include "ImageSurface.h"
+#include "MusicPlayer.h"
 
 #include <QFont>
 #include <QImage>
@@ -83,6 +84,9 @@ public:
     void HighScores1Click();
     void Setup1Click();
     void About1Click();
+    void Musicon1Click();
+    void Soundon1Click();
+    void GameMusicNotify();
     void View1Click();
 
     // ---- Controls ------------------------------------------------------
@@ -95,6 +99,7 @@ public:
     QImage RedBlockImg, YellowBlockImg, BlueBlockImg, GreenBlockImg, PurpleBlockImg;
 
     QTimer* BlockDropTimer = nullptr;
+    brickvault::audio::MusicPlayer* GameMusic = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QMenu *Game1 = nullptr, *Settings1 = nullptr, *OnlineHighscores1 = nullptr, *Help1 = nullptr;
     QAction *New1 = nullptr, *Pause1 = nullptr, *ResetHighscores1 = nullptr,
