@@ -44,10 +44,11 @@ int RunChild(const QString& test, const QString& role, const QStringList& enviro
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
-// A 3-second WAV of a quiet tone, so that a wait for it would be obvious.
+// A 90-second WAV of a quiet tone: a play that waited for it would outlast
+// the child's 60-second limit.
 void WriteLongWav(const QString& path)
 {
-    const int rate = 22050, frames = 3 * rate;
+    const int rate = 8000, frames = 90 * rate;
     QByteArray data;
     for (int i = 0; i < frames; ++i) {
         const qint16 v = (i / 50) % 2 ? 2000 : -2000;
@@ -89,18 +90,16 @@ TEST(audioNoDevice, EverythingIsSilentAndNothingBlocks)
     EXPECT_EQ(RunChild("audioNoDeviceChild.*", "nodevice", {"SDL_AUDIODRIVER=no-such-driver"}), 0);
 }
 
-TEST(audioNoDeviceChild, EverythingIsSilentAndNothingBlocks)
+// Runs only in a child process started with SDL_AUDIODRIVER=no-such-driver.
+void NoDeviceChild()
 {
-    if (!IsChild("nodevice"))
-        GTEST_SKIP() << "runs as a child of NoDevice";
     QTemporaryDir dir;
     WriteLongWav(dir.filePath("long.wav"));
 
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    // A synchronous play that waited for this sound would outlast the
+    // test's time limit; without a device it returns at once.
     PlaySound(dir.filePath("long.wav").toStdString(), true);
     PlaySound("missing.wav", true);
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
     EXPECT_FALSE(brickvault::audio::AudioOutput::Instance().IsOpen());
 
     MusicPlayer player;
@@ -128,16 +127,34 @@ TEST(audioDiskOutput, EffectsAndMusicReachTheDevice)
     }
 }
 
-TEST(audioDiskOutputChild, PlaysSomething)
+// Runs only in a child process whose sound goes to a file.
+void DiskOutputChild()
 {
     if (IsChild("effect")) {
         PlaySound(SOUNDS_DIR "/remove.wav", true);
-    } else if (IsChild("music")) {
+    } else {
         MusicPlayer player;
         player.Open(FIXTURES_DIR "/short.mid");
         player.Play();
         ASSERT_TRUE(WaitUntil([&] { return player.Mode() == MusicPlayer::MusicMode::Stopped; }, 5000));
-    } else {
-        GTEST_SKIP() << "runs as a child of DiskOutput";
     }
 }
+
+// The child tests exist only in the child processes, so a normal run
+// neither lists nor skips them.
+template <void (*Body)()>
+class ChildTest : public ::testing::Test {
+    void TestBody() override { Body(); }
+};
+
+const bool kChildTestsRegistered = [] {
+    if (!std::getenv(kChildRole))
+        return false;
+    ::testing::RegisterTest("audioNoDeviceChild", "EverythingIsSilentAndNothingBlocks", nullptr,
+                            nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new ChildTest<NoDeviceChild>; });
+    ::testing::RegisterTest("audioDiskOutputChild", "PlaysSomething", nullptr, nullptr, __FILE__,
+                            __LINE__,
+                            []() -> ::testing::Test* { return new ChildTest<DiskOutputChild>; });
+    return true;
+}();

@@ -132,10 +132,9 @@ TEST_F(SoundRules, ThePieceLoopsAtItsEndDuringAGame)
 TEST_F(SoundRules, PauseAndResumeContinueFromTheSamePlace)
 {
     game().StartGame();
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music().Position() > 0; }, 5000));
     window->Pause1Click();
     const int stoppedAt = music().Position();
-    ASSERT_GT(stoppedAt, 0);
     QTest::qWait(200);
     EXPECT_EQ(music().Position(), stoppedAt);
     window->Pause1Click();
@@ -145,9 +144,8 @@ TEST_F(SoundRules, PauseAndResumeContinueFromTheSamePlace)
 TEST_F(SoundRules, MusicSwitchedOffAndOnDuringAGameStartsFromItsBeginning)
 {
     game().StartGame();
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music().Position() > 0; }, 5000));
     const int before = music().Position();
-    ASSERT_GT(before, 0);
     window->Musicon1Click();
     window->Musicon1Click();
     EXPECT_LT(music().Position(), before);
@@ -158,7 +156,7 @@ TEST_F(SoundRules, MusicSwitchedOffAndOnDuringAGameStartsFromItsBeginning)
 TEST_F(SoundRules, ANotificationOfASupersededRequestRestartsNothing)
 {
     game().StartGame();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music().Position() > 0; }, 5000));
     window->Pause1Click();
     window->Pause1Click(); // the first play request ends, superseded
     const int resumedAt = music().Position();
