@@ -1,5 +1,5 @@
 // Brickvault: a falling-block puzzle game.
-#include "ErrorBox.h"
+#include "BrickvaultApplication.h"
 #include "Startup.h"
 
 int main(int argc, char** argv)

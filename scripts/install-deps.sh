@@ -8,7 +8,7 @@ packages=(
   cmake make g++ ccache pkg-config
   qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev
   # run: Qt's platform plugins, the General MIDI soundfont, the window font
-  qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core
+  qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core fonts-liberation
   # tests and benchmarks
   libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool
 )

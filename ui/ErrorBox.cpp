@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -28,18 +29,6 @@ void ReportException(std::exception_ptr error)
         ShowStandardErrorBox(QString::fromLatin1(e.what()));
     } catch (...) {
         ShowStandardErrorBox(QStringLiteral("Unknown error"));
-    }
-}
-
-BrickvaultApplication::BrickvaultApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool BrickvaultApplication::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        ReportException(std::current_exception());
-        return true;
     }
 }
 

@@ -3,7 +3,6 @@
 // window's creation handler or its destroy handler ends up here, is shown to
 // the player, and the program goes on.
 
-#include <QApplication>
 #include <QString>
 
 #include <exception>
@@ -31,12 +30,5 @@ void RunHandler(Handler&& handler)
         ReportException(std::current_exception());
     }
 }
-
-// The application object: it catches what escapes any event handler.
-class BrickvaultApplication : public QApplication {
-public:
-    BrickvaultApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
 
 } // namespace brickvault

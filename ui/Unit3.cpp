@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,10 @@ THighscorenameDlg::THighscorenameDlg(QWidget* parent) : QDialog(parent)
     big.setPixelSize(24);
     big.setBold(true);
     big.setUnderline(true);
+    // The stand-in face may be wider than the design face: shrink the title
+    // until it fits its place rather than cut it off.
+    while (big.pixelSize() > 12 && QFontMetrics(big).horizontalAdvance(Label1->text()) > Label1->width())
+        big.setPixelSize(big.pixelSize() - 1);
     Label1->setFont(big);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
 

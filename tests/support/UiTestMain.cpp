@@ -1,6 +1,6 @@
 // Runs GoogleTest inside the program's own application object, which shows
 // errors escaping event handlers in the standard error box.
-#include "ErrorBox.h"
+#include "BrickvaultApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace {
@@ -294,8 +295,8 @@ TEST(OnlineScoresNotice, LinkFillsTheHoleInTheSentenceOnItsSecondLine)
     TviewonlinescoresDlg notice;
     notice.show();
     const QRect gap = notice.lblViewscores->GapRect();
-    const int lineHeight = QFontMetrics(notice.lblViewscores->font()).lineSpacing();
-    EXPECT_EQ(gap.top(), lineHeight); // the second line, "browse to the ... homepage"
+    const qreal lineHeight = QFontMetricsF(notice.lblViewscores->font()).lineSpacing();
+    EXPECT_NEAR(gap.top(), lineHeight, 1.0); // the second line, "browse to the ... homepage"
     EXPECT_EQ(notice.WEBLabel->geometry(), gap.translated(notice.lblViewscores->pos()));
     EXPECT_EQ(notice.WEBLabel->y(), 29);
 
