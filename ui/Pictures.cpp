@@ -25,3 +25,16 @@ QImage LoadPicture(const QString& name, QSize size)
 }
 
 } // namespace brickvault
+
+namespace brickvault {
+
+QIcon ApplicationIcon()
+{
+    RegisterPictures();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace brickvault

@@ -1,6 +1,7 @@
 #pragma once
 // The game's pictures, compiled into the program.
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,5 +12,8 @@ namespace brickvault {
 // picture that is missing or of another size gives a black one, so the
 // window always has surfaces of the right sizes.
 QImage LoadPicture(const QString& name, QSize size);
+
+// The application's icon in all its sizes, from 16 to 256 pixels.
+QIcon ApplicationIcon();
 
 } // namespace brickvault

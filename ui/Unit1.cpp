@@ -31,7 +31,7 @@ TMainform::TMainform(QWidget* parent, std::unique_ptr<RandomSource> random)
     // A single-line border: close and minimise, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-256.png")));
+    setWindowIcon(ApplicationIcon());
     setFocusPolicy(Qt::StrongFocus);
 
     BuildSurfaces();

@@ -187,3 +187,10 @@ TEST_F(Drawing, PicturesAreBuiltIntoTheProgram)
     EXPECT_EQ(window->GameSurrounding->image().copy(27, 83, 178, 298), window->BackGroundBackupImg);
     EXPECT_EQ(window->GameSurrounding->image().copy(231, 191, 129, 191), window->StatsBackupImg);
 }
+
+TEST_F(Drawing, TheWindowCarriesTheApplicationIconInEverySize)
+{
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}

@@ -198,3 +198,22 @@ TEST_F(MainWindow, ExitClosesTheWindow)
     window->Exit1->trigger();
     EXPECT_FALSE(window->isVisible());
 }
+
+TEST_F(MainWindow, LosingTheFocusToAnotherProgramPausesTheGame)
+{
+    game().StartGame(); // the window is not shown: the focus is elsewhere
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().Paused; }, 2000));
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QTest::qWait(50);
+    EXPECT_TRUE(game().Paused) << "coming back does not resume";
+}
+
+TEST_F(MainWindow, PassingThroughAnInactiveMomentBetweenOwnWindowsDoesNotPause)
+{
+    ShowActive();
+    game().StartGame();
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    QTest::qWait(300); // longer than the wait before a deactivation counts
+    EXPECT_TRUE(game().Playing);
+}
