@@ -105,3 +105,22 @@ TEST_F(Startup, ExitDuringAGameAbandonsItAndWritesTheTableUnchanged)
     Stop();
     EXPECT_EQ(ReadFile("highscore.dat"), DefaultRecord().repeated(10));
 }
+
+TEST_F(Startup, AFailedSaveAtExitShowsTheErrorAndShutdownGoesOn)
+{
+    StartAndDismissNotice();
+    Stop();
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath("highscore.dat"), QFile::ReadOwner));
+    const QByteArray before = ReadFile("highscore.dat");
+
+    Start();
+    Mainform->HighScores.InsertAt(1, "Lost", 77);
+    SeenBox error;
+    ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Ok, &error)});
+    Stop();
+    EXPECT_TRUE(answer.allAnswered());
+    EXPECT_EQ(error.text, "File access denied.");
+    EXPECT_EQ(Mainform, nullptr) << "shutdown went on";
+    EXPECT_EQ(ReadFile("highscore.dat"), before);
+    EXPECT_TRUE(ReadFile("settings.dat").contains("Firststarted=0")) << "settings were written first";
+}

@@ -2,6 +2,7 @@
 // driver: the music plays exactly while a game runs with music on.
 #include "Unit1.h"
 #include "Unit3.h"
+#include "Unit5.h"
 #include "support/ModalAnswer.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +197,36 @@ TEST_F(SoundRules, CongratulationsPlayOnlyWithSoundOn)
     EXPECT_EQ(window->effects, (std::vector<std::string>{"congrats.wav"}));
     delete HighscorenameDlg;
     HighscorenameDlg = nullptr;
+}
+
+TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
+{
+    struct Case {
+        const char* file;
+        bool music, sound;
+        std::vector<std::string> effects;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, true, true, {"dummy.wav"}},
+        {"[brickvault]\r\nsoundon=0\r\nmusicon=2\r\n", true, false, {}},
+        {"[BRICKVAULT]\r\nSoundOn=false\r\nmusicon=0\r\n", false, true, {"dummy.wav"}},
+    };
+    TDlgOnlineScore dialog(window.get());
+    DlgOnlineScore = &dialog;
+    for (const Case& c : cases) {
+        QFile::remove("settings.dat");
+        if (c.file) {
+            QFile file("settings.dat");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        window->effects.clear();
+        window->LoadSettings();
+        EXPECT_EQ(game().MusicOn, c.music) << (c.file ? c.file : "no file");
+        EXPECT_EQ(window->Musicon1->isChecked(), c.music);
+        EXPECT_EQ(game().SoundOn, c.sound);
+        EXPECT_EQ(window->Soundon1->isChecked(), c.sound);
+        EXPECT_EQ(window->effects, c.effects);
+    }
+    DlgOnlineScore = nullptr;
 }
