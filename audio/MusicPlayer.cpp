@@ -115,12 +115,8 @@ void MusicPlayer::Play()
     UpdateBusyLocked();
 }
 
-void MusicPlayer::Stop()
+void MusicPlayer::HaltLocked()
 {
-    if (!open_)
-        return;
-    const bool notifyThisStop = std::exchange(notifyRequested_, false);
-    std::lock_guard lock(mutex_);
     if (playing_) {
         synth_->Stop();
         playing_ = false;
@@ -128,6 +124,15 @@ void MusicPlayer::Stop()
     }
     if (playRequestPending_)
         EndPlayRequestLocked(NotifyResult::Aborted);
+}
+
+void MusicPlayer::Stop()
+{
+    if (!open_)
+        return;
+    const bool notifyThisStop = std::exchange(notifyRequested_, false);
+    std::lock_guard lock(mutex_);
+    HaltLocked();
     if (notifyThisStop)
         PostNotify(NotifyResult::Successful);
     UpdateBusyLocked();
@@ -138,13 +143,7 @@ void MusicPlayer::Rewind()
     if (!open_)
         return;
     std::lock_guard lock(mutex_);
-    if (playing_) {
-        synth_->Stop();
-        playing_ = false;
-        tailFrames_ = kStopTailFrames;
-    }
-    if (playRequestPending_)
-        EndPlayRequestLocked(NotifyResult::Aborted);
+    HaltLocked();
     if (synth_)
         synth_->SeekStart();
     UpdateBusyLocked();

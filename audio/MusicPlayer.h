@@ -69,6 +69,8 @@ private:
 
     bool EnsureLoaded();
     void EndPlayRequestLocked(NotifyResult result);
+    // Stops a playing piece (keeping its position) and ends its play request.
+    void HaltLocked();
     void PostNotify(NotifyResult result);
     void RenderFromAudioThread(std::int16_t* stereoFrames, int frameCount);
     void UpdateBusyLocked();
