@@ -69,6 +69,8 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& mi
     fluid_settings_setint(h.settings, "synth.chorus.active", 0);
     fluid_settings_setint(h.settings, "synth.reverb.active", 0);
     fluid_settings_setint(h.settings, "synth.polyphony", 64);
+    // Only the samples of the instruments the piece selects are loaded.
+    fluid_settings_setint(h.settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setnum(h.settings, "synth.gain", 0.6);
 
     h.synth = new_fluid_synth(h.settings);

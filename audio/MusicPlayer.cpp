@@ -72,9 +72,10 @@ void MusicPlayer::Open(const std::string& fileName)
     if (!LooksLikeMidiFile(data))
         return;
     open_ = true;
-    // Loading the soundfont takes a tenth of a second or more: not on the
-    // caller's time.
-    loading_ = std::async(std::launch::async, [data = std::move(data)] {
+    // Loading the soundfont takes a tenth of a second or more and much
+    // memory: it waits for the first Play, so a program that only starts,
+    // or never plays music, pays neither.
+    loading_ = std::async(std::launch::deferred, [data = std::move(data)] {
         return MidiSynth::Create(data, AudioOutput::kSampleRate);
     });
 }

@@ -47,9 +47,9 @@ public:
     explicit MusicPlayer(QObject* parent = nullptr);
     ~MusicPlayer() override;
 
-    // Reads the MIDI file and returns at once; the soundfont and the piece
-    // are prepared in the background, and the first Play waits for them.
-    // Only the first successful Open counts.
+    // Reads and checks the MIDI file; the soundfont and the piece are
+    // prepared by the first Play, which waits for them. Only the first
+    // successful Open counts.
     void Open(const std::string& fileName);
 
     void Rewind();         // to the start; a playing piece stops
