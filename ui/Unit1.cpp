@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessKeys.h"
+#include "DialogLook.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -181,8 +182,7 @@ void TMainform::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     // The first-show handler runs once the window is on screen.
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }

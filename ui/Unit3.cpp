@@ -13,7 +13,7 @@ THighscorenameDlg* HighscorenameDlg = nullptr;
 
 using namespace brickvault;
 
-THighscorenameDlg::THighscorenameDlg(QWidget* parent) : QDialog(parent)
+THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
 {
     setWindowTitle(QStringLiteral("Congratulations"));
     // A fixed border with no title-bar buttons at all: the buttons are the only way out.
@@ -68,6 +68,7 @@ THighscorenameDlg::THighscorenameDlg(QWidget* parent) : QDialog(parent)
     setTabOrder(HighscoreName, OKBtn);
     setTabOrder(OKBtn, Button1);
     HighscoreName->setFocus();
+    CentreOnScreen(*this);
 }
 
 char THighscorenameDlg::HighscoreNameKeyPress(char key)
@@ -91,11 +92,4 @@ bool THighscorenameDlg::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void THighscorenameDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return; // no button answers Escape
-    QDialog::keyPressEvent(event);
 }

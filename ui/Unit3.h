@@ -1,14 +1,14 @@
 #pragma once
 // The name dialog after a new high score: "Add My Score" or "Don't Add it".
 
-#include <QDialog>
+#include "NoCancelDialog.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class THighscorenameDlg : public QDialog {
+class THighscorenameDlg : public brickvault::NoCancelDialog {
     Q_OBJECT
 
 public:
@@ -29,7 +29,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern THighscorenameDlg* HighscorenameDlg;

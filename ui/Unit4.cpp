@@ -31,7 +31,7 @@ QLabel* MakeCaption(QWidget* parent, const char* text, QPoint position)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("About Brickvault"));
@@ -78,16 +78,5 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     OKButton->setFocus(); // the focus when the box opens
 
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button, so Escape has nothing to do.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    CentreOnScreen(*this);
 }

@@ -3,14 +3,14 @@
 // home page. OK or the title-bar close button closes it; Escape does not, as
 // there is nothing to cancel.
 
-#include <QDialog>
+#include "NoCancelDialog.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class LinkLabel;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public brickvault::NoCancelDialog {
     Q_OBJECT
 
 public:
@@ -24,9 +24,6 @@ public:
     QLabel* Copyright = nullptr;
     LinkLabel* WEBLabel2 = nullptr;
     QPushButton* OKButton = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The one instance, created at start-up and kept until shutdown.

@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "DialogLook.h"
 #include "Settings.h"
 #include "SpinEdit.h"
 
@@ -85,8 +86,7 @@ TDlgOnlineScore::TDlgOnlineScore(QWidget* parent)
 
     ApplyEnableRule(); // proxy controls start disabled
 
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    brickvault::CentreOnScreen(*this);
 }
 
 void TDlgOnlineScore::FormCreate()

@@ -127,7 +127,7 @@ const QString kAfterLink = QStringLiteral("homepage and select your language. Wh
 } // namespace
 
 TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Viewing Online High scores"));
@@ -167,16 +167,5 @@ TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     OKBtn->setFocus();
 
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
-}
-
-void TviewonlinescoresDlg::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button, so Escape has nothing to do.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    CentreOnScreen(*this);
 }

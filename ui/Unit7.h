@@ -2,7 +2,7 @@
 // The notice on where to find the online high scores: the game does not show
 // them itself but sends the player to the maker's home page.
 
-#include <QDialog>
+#include "NoCancelDialog.h"
 #include <QLabel>
 
 class QFrame;
@@ -40,7 +40,7 @@ private:
     int gapLength_ = 0;
 };
 
-class TviewonlinescoresDlg : public QDialog {
+class TviewonlinescoresDlg : public brickvault::NoCancelDialog {
     Q_OBJECT
 
 public:
@@ -51,9 +51,6 @@ public:
     LinkLabel* WEBLabel = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* OKBtn = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The one instance, created at start-up and kept until shutdown.
