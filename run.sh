@@ -9,6 +9,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/scripts/build.sh"
 data=${XDG_DATA_HOME:-$HOME/.local/share}/brickvault
 mkdir -p "$data"
-cp "$root"/assets/sounds/*.wav "$root"/assets/music/*.mid "$root"/assets/animation/*.avi "$data"/ 2>/dev/null || true
+cp -f "$root"/assets/sounds/*.wav "$root"/assets/music/zirodo.mid "$root"/assets/animation/bar2.avi "$data"/
 cd "$data"
 exec "${BRICKVAULT_BUILD_DIR:-$root/build}/app/brickvault" "$@"
