@@ -16,19 +16,20 @@ constexpr int kRenderSlice = 256;
 
 void Quiet(int, const char*, void*) {}
 
-void SilenceFluidLog()
+// Process-wide FluidSynth set-up, before the first settings object.
+void PrepareFluidSynth()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
             fluid_set_log_function(level, &Quiet, nullptr);
+        // The synthesizer only renders into our own buffers. With its audio
+        // drivers registered, every new settings object would ask SDL for
+        // its device names, racing the sound device being shut down on the
+        // idle-close thread.
+        const char* noDrivers[] = {nullptr};
+        fluid_audio_driver_register(noDrivers);
     });
-}
-
-std::uint32_t ReadBE32(const std::vector<std::uint8_t>& d, std::size_t at)
-{
-    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16)
-           | (std::uint32_t{d[at + 2]} << 8) | std::uint32_t{d[at + 3]};
 }
 
 } // namespace
@@ -52,7 +53,7 @@ struct MidiSynth::Handles {
 std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& midiFile,
                                              int sampleRate)
 {
-    SilenceFluidLog();
+    PrepareFluidSynth();
     std::unique_ptr<MidiSynth> midi(new MidiSynth);
     midi->handles_ = std::make_unique<Handles>();
     Handles& h = *midi->handles_;
@@ -113,9 +114,9 @@ void MidiSynth::SeekStart()
     pendingSeek_ = 0;
 }
 
-bool MidiSynth::Render(std::int16_t* stereoFrames, int frameCount)
+MidiSynth::RenderResult MidiSynth::Render(std::int16_t* stereoFrames, int frameCount)
 {
-    bool ended = false;
+    RenderResult result = RenderResult::Running;
     for (int done = 0; done < frameCount;) {
         const int n = std::min(kRenderSlice, frameCount - done);
         std::int16_t* out = stereoFrames + 2 * done;
@@ -130,10 +131,14 @@ bool MidiSynth::Render(std::int16_t* stereoFrames, int frameCount)
         if (length > 0 && fluid_player_get_current_tick(handles_->player) >= length) {
             Stop();
             atEnd_ = true;
-            ended = true;
+            result = RenderResult::Ended;
+        } else if (fluid_player_get_status(handles_->player) == FLUID_PLAYER_DONE) {
+            // Done without reaching a last tick: the file did not load.
+            Stop();
+            result = RenderResult::Failed;
         }
     }
-    return ended;
+    return result;
 }
 
 int MidiSynth::Position() const
@@ -167,16 +172,6 @@ std::string FindSoundFont()
         }
     }
     return {};
-}
-
-bool LooksLikeMidiFile(const std::vector<std::uint8_t>& data)
-{
-    if (data.size() < 14 || !std::equal(data.begin(), data.begin() + 4, "MThd"))
-        return false;
-    const std::size_t headerEnd = 8 + std::size_t{ReadBE32(data, 4)};
-    if (headerEnd + 8 > data.size() || !std::equal(data.begin() + headerEnd, data.begin() + headerEnd + 4, "MTrk"))
-        return false;
-    return headerEnd + 8 + ReadBE32(data, headerEnd + 4) <= data.size();
 }
 
 } // namespace brickvault::audio

@@ -25,9 +25,13 @@ public:
     void Stop();      // keeps the position; sounding notes are released
     void SeekStart();
 
-    // Renders interleaved stereo; returns true when the piece reached its
-    // end during this call.
-    bool Render(std::int16_t* stereoFrames, int frameCount);
+    enum class RenderResult {
+        Running,  // still playing, or not playing at all
+        Ended,    // the piece reached its end during this call
+        Failed,   // the sequencer gave up on the file; it will never play
+    };
+    // Renders interleaved stereo.
+    RenderResult Render(std::int16_t* stereoFrames, int frameCount);
 
     // Position in MIDI ticks from the start of the piece.
     int Position() const;
@@ -47,8 +51,5 @@ private:
 
 // The installed General MIDI soundfont, or an empty string.
 std::string FindSoundFont();
-
-// The data has a MIDI file header and at least one complete track chunk.
-bool LooksLikeMidiFile(const std::vector<std::uint8_t>& data);
 
 } // namespace brickvault::audio

@@ -1,15 +1,14 @@
 #include "MusicPlayer.h"
 
 #include "AudioOutput.h"
+#include "MidiFileCheck.h"
 #include "MidiSynth.h"
+#include "RegularFile.h"
 
 #include <QMetaObject>
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace brickvault::audio {
@@ -21,17 +20,11 @@ constexpr int kStopTailFrames = AudioOutput::kSampleRate / 4;
 // After the end of the piece its last notes ring out, unless
 // the piece is restarted first.
 constexpr int kEndTailFrames = AudioOutput::kSampleRate;
+// A music file larger than this is not played. The game's piece is a few
+// kilobytes; the synthesizer holds some twenty times a file's size as parsed
+// events, and an enormous file would stall every render and the exit.
+constexpr std::size_t kMaxMusicFileBytes = 4 * 1024 * 1024;
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error))
-        return {};
-    std::ifstream in(fileName, std::ios::binary);
-    in.exceptions(std::ios::goodbit);
-    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return in.bad() ? std::vector<std::uint8_t>{} : data;
-}
 
 } // namespace
 
@@ -60,17 +53,19 @@ MusicPlayer::MusicPlayer(QObject* parent)
 MusicPlayer::~MusicPlayer()
 {
     AudioOutput::Instance().DetachMusic(bridge_.get());
-    if (loading_.valid())
-        loading_.wait();
+    // A load that never ran is dropped unrun: nothing is loaded on the way out.
 }
 
 void MusicPlayer::Open(const std::string& fileName)
 {
     if (open_)
         return;
-    std::vector<std::uint8_t> data = ReadWholeFile(fileName);
-    if (!LooksLikeMidiFile(data))
+    // A file that cannot be read whole, or would never play to an end, is
+    // treated like a missing one: the player stays closed and silent.
+    std::optional<std::vector<std::uint8_t>> file = ReadRegularFile(fileName, kMaxMusicFileBytes);
+    if (!file || !IsPlayableMidiFile(*file))
         return;
+    std::vector<std::uint8_t> data = std::move(*file);
     open_ = true;
     // Loading the soundfont takes a tenth of a second or more and much
     // memory: it waits for the first Play, so a program that only starts,
@@ -108,6 +103,10 @@ void MusicPlayer::Play()
     }
     notifyRequested_ = false;
     std::lock_guard lock(mutex_);
+    if (unplayable_) {
+        UpdateBusyLocked();
+        return;
+    }
     if (playRequestPending_)
         EndPlayRequestLocked(NotifyResult::Superseded);
     synth_->Play();
@@ -133,6 +132,8 @@ void MusicPlayer::Stop()
         return;
     const bool notifyThisStop = std::exchange(notifyRequested_, false);
     std::lock_guard lock(mutex_);
+    if (unplayable_)
+        return;
     HaltLocked();
     if (notifyThisStop)
         PostNotify(NotifyResult::Successful);
@@ -155,6 +156,8 @@ MusicPlayer::MusicMode MusicPlayer::Mode() const
     if (!open_)
         return MusicMode::NotOpen;
     std::lock_guard lock(mutex_);
+    if (unplayable_)
+        return MusicMode::NotOpen;
     return playing_ ? MusicMode::Playing : MusicMode::Stopped;
 }
 
@@ -189,13 +192,26 @@ void MusicPlayer::RenderFromAudioThread(std::int16_t* stereoFrames, int frameCou
         std::fill_n(stereoFrames, 2 * frameCount, std::int16_t{0});
         return;
     }
-    if (synth_->Render(stereoFrames, frameCount)) {
+    switch (synth_->Render(stereoFrames, frameCount)) {
+    case MidiSynth::RenderResult::Ended:
         playing_ = false;
         tailFrames_ = kEndTailFrames;
         if (playRequestPending_)
             EndPlayRequestLocked(NotifyResult::Successful);
-    } else if (!playing_) {
-        tailFrames_ -= frameCount;
+        break;
+    case MidiSynth::RenderResult::Failed:
+        // The synthesizer could not use the file after all: from now on the
+        // player counts as not open, so nothing restarts it.
+        playing_ = false;
+        unplayable_ = true;
+        tailFrames_ = 0;
+        if (playRequestPending_)
+            EndPlayRequestLocked(NotifyResult::Aborted);
+        break;
+    case MidiSynth::RenderResult::Running:
+        if (!playing_)
+            tailFrames_ -= frameCount;
+        break;
     }
     UpdateBusyLocked();
 }

@@ -17,8 +17,9 @@
 // have been given, so a handler looks at Mode() rather than trusting the
 // result alone.
 //
-// Failures are silent: a file that cannot be read leaves the player NotOpen
-// and every command does nothing; without a sound device Play does nothing
+// Failures are silent: a file that cannot be read, is not a regular file,
+// is larger than 4 MiB, does not parse or has no length leaves the player
+// NotOpen and every command does nothing; without a sound device Play does nothing
 // and asks for no notification.
 
 #include <QObject>
@@ -27,6 +28,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<MidiSynth> synth_;
     bool playing_ = false;
     bool playRequestPending_ = false;
+    bool unplayable_ = false; // the synthesizer rejected the file while playing
     int tailFrames_ = 0; // frames still rendered after a stop, for release tails
 };
 

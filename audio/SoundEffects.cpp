@@ -2,10 +2,13 @@
 
 #include "AudioOutput.h"
 #include "DefaultAlert.h"
+#include "RegularFile.h"
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace brickvault::audio {
@@ -13,6 +16,9 @@ namespace brickvault::audio {
 namespace {
 
 constexpr int kEffectChannel = 0;
+// A synchronous effect holds up its caller (the game's landing) for at most
+// this long; a longer sound plays on by itself after the call returns.
+constexpr std::chrono::milliseconds kLongestSynchronousWait{1000};
 
 // The chunk on the effect channel; freed when the next effect replaces it.
 // Only touched under the device lock.
@@ -20,8 +26,15 @@ Mix_Chunk* currentEffect = nullptr;
 
 Mix_Chunk* LoadEffect(const std::string& fileName)
 {
-    if (Mix_Chunk* chunk = Mix_LoadWAV(fileName.c_str()))
-        return chunk;
+    // Only a regular file: a FIFO or a device under an effect's name would
+    // block the open or the read for ever.
+    if (std::FILE* file = OpenRegularFile(fileName)) {
+        SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+        if (!stream)
+            std::fclose(file);
+        else if (Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1))
+            return chunk;
+    }
     const auto& alert = DefaultAlertWav();
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), static_cast<int>(alert.size())), 1);
 }
@@ -58,13 +71,15 @@ void PlaySound(const std::string& fileName, bool synchronous)
         return;
 
     // The mixer is done with a chunk up to one buffer before it is heard,
-    // so wait for both the sound's own length and the channel to fall idle.
-    // The limit only guards against a device that has stopped consuming.
+    // so wait for both the sound's own length and the channel to fall idle,
+    // but never longer than the synchronous limit: the rest of a long sound
+    // plays on asynchronously. The limit also covers a device that has
+    // stopped consuming.
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    std::this_thread::sleep_until(start + length);
-    const auto limit = start + length + std::chrono::seconds(2);
-    while (EffectStillPlaying() && Clock::now() < limit)
+    const auto limit = start + kLongestSynchronousWait;
+    std::this_thread::sleep_until(std::min(start + length, limit));
+    while (Clock::now() < limit && EffectStillPlaying())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 

@@ -9,9 +9,10 @@ namespace brickvault::audio {
 //
 // - A new effect cuts off the one still playing: effects never overlap
 //   (the music plays on beside them).
-// - A file that cannot be found or read plays the built-in alert sound in
-//   its place, waiting or not as asked.
-// - synchronous: returns when the sound has ended; otherwise returns at once.
+// - A file that cannot be found or read, or is not a regular file, plays the
+//   built-in alert sound in its place, waiting or not as asked.
+// - synchronous: returns when the sound has ended, but after one second at
+//   most; a longer sound goes on playing. Otherwise returns at once.
 // - Without a usable sound device nothing plays and the call returns at once.
 void PlaySound(const std::string& fileName, bool synchronous);
 
