@@ -121,8 +121,10 @@ std::optional<std::uint64_t> MidiFileLengthInTicks(const std::vector<std::uint8_
     Reader file(data.data(), data.data() + data.size());
     if (file.BigEndian(4) != 0x4d546864) // "MThd"
         return std::nullopt;
+    // The synthesizer reads a header of exactly six bytes and would take
+    // the rest of a longer one for the next chunk.
     const std::uint32_t headerLength = file.BigEndian(4);
-    if (headerLength < 6 || headerLength > file.Left())
+    if (headerLength != 6 || headerLength > file.Left())
         return std::nullopt;
     Reader header(file.Here(), file.Here() + headerLength);
     file.Skip(headerLength);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace audio_test {
 
@@ -57,6 +58,37 @@ inline double WavSeconds(const QString& path)
         return v;
     };
     return double(le(40, 4)) / double(le(28, 4));
+}
+
+// Writes a 16-bit mono PCM WAV of a quiet square wave lasting seconds.
+inline bool WriteToneWav(const QString& path, int seconds)
+{
+    const int rate = 8000, frames = seconds * rate;
+    QByteArray data;
+    data.reserve(frames * 2);
+    for (int i = 0; i < frames; ++i) {
+        const qint16 v = (i / 50) % 2 ? 2000 : -2000;
+        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+    }
+    auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly)
+           && f.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2)
+                      + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data"
+                      + le(data.size(), 4) + data)
+                  > 0;
+}
+
+// Replaces path by a FIFO that nobody writes to.
+inline bool MakeFifo(const QString& path)
+{
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
 // A temporary working directory holding copies of the game's six effects.

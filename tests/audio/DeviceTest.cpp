@@ -44,28 +44,6 @@ int RunChild(const QString& test, const QString& role, const QStringList& enviro
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
-// A 90-second WAV of a quiet tone: a play that waited for it would outlast
-// the child's 60-second limit.
-void WriteLongWav(const QString& path)
-{
-    const int rate = 8000, frames = 90 * rate;
-    QByteArray data;
-    for (int i = 0; i < frames; ++i) {
-        const qint16 v = (i / 50) % 2 ? 2000 : -2000;
-        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
-    }
-    auto le = [](quint32 v, int bytes) {
-        QByteArray b;
-        for (int i = 0; i < bytes; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-        return b;
-    };
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2)
-            + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
-}
-
 // Largest absolute sample in a file of raw 16-bit samples.
 int PeakOfRawFile(const QString& path)
 {
@@ -94,7 +72,9 @@ TEST(audioNoDevice, EverythingIsSilentAndNothingBlocks)
 void NoDeviceChild()
 {
     QTemporaryDir dir;
-    WriteLongWav(dir.filePath("long.wav"));
+    // A 90-second sound: a play that waited for it would outlast the
+    // child's 60-second limit.
+    ASSERT_TRUE(WriteToneWav(dir.filePath("long.wav"), 90));
 
     // A synchronous play that waited for this sound would outlast the
     // test's time limit; without a device it returns at once.

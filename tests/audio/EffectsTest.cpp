@@ -4,6 +4,9 @@
 #include "SoundEffects.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <unistd.h>
 
 using brickvault::audio::AudioOutput;
 using brickvault::audio::PlaySound;
@@ -82,4 +85,74 @@ TEST_F(audioEffects, DeviceClosesWhenNothingHasPlayedForAWhile)
     // And it opens again for the next sound.
     PlaySound("flip.wav", false);
     EXPECT_TRUE(AudioOutput::Instance().IsOpen());
+}
+
+namespace {
+
+// Length in bytes of the default alert as the mixer holds it.
+Uint32 DefaultAlertChunkBytes()
+{
+    Uint32 bytes = 0;
+    AudioOutput::Instance().WithDevice([&] {
+        const auto& wav = brickvault::audio::DefaultAlertWav();
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+        if (chunk) {
+            bytes = chunk->alen;
+            Mix_FreeChunk(chunk);
+        }
+    });
+    return bytes;
+}
+
+// Length in bytes of the chunk on the effect channel, 0 when it is idle.
+Uint32 PlayingChunkBytes()
+{
+    Uint32 bytes = 0;
+    AudioOutput::Instance().WithDevice([&] {
+        if (Mix_Playing(0))
+            bytes = Mix_GetChunk(0)->alen;
+    });
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(audioEffects, LongSynchronousSoundPlaysOnAfterTheCallReturns)
+{
+    // A drop sound far longer than the one second a landing may wait.
+    ASSERT_TRUE(WriteToneWav(Path("drop.wav"), 8));
+    PlaySound("drop.wav", true);
+    EXPECT_TRUE(EffectPlaying()) << "the call waited for the whole sound";
+    PlaySound("flip.wav", false); // cut it off again
+}
+
+// Every effect, played as the game plays it, with a FIFO in place of its file.
+TEST_F(audioEffects, FifoUnderAnEffectsNamePlaysTheDefaultSound)
+{
+    struct Case {
+        const char* name;
+        bool synchronous;
+    };
+    const Case cases[] = {{"dummy.wav", false},  {"flip.wav", false},  {"drop.wav", true},
+                          {"remove.wav", false}, {"pause.wav", false}, {"congrats.wav", false}};
+    const Uint32 alertBytes = DefaultAlertChunkBytes();
+    ASSERT_GT(alertBytes, 0u);
+
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MakeFifo(Path(c.name))) << c.name;
+        auto play = std::async(std::launch::async, [&] { PlaySound(c.name, c.synchronous); });
+        const bool returned = play.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!returned) {
+            // Release a reader stuck in the FIFO's open, so the test can end.
+            const int fd = ::open(QFile::encodeName(Path(c.name)).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        play.wait();
+        EXPECT_TRUE(returned) << c.name << " blocked";
+        if (!c.synchronous) {
+            EXPECT_EQ(PlayingChunkBytes(), alertBytes) << c.name;
+        }
+        QFile::remove(Path(c.name));
+    }
 }
