@@ -19,8 +19,9 @@
 //
 // Failures are silent: a file that cannot be read, is not a regular file,
 // is larger than 4 MiB, does not parse or has no length leaves the player
-// NotOpen and every command does nothing; without a sound device Play does nothing
-// and asks for no notification.
+// NotOpen and every command does nothing (so does a file the synthesizer
+// rejects at the first play); without a sound device Play does nothing and
+// asks for no notification.
 
 #include <QObject>
 
@@ -28,7 +29,6 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
