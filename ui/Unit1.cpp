@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessKeys.h"
+#include "AnsiText.h"
 #include "DialogLook.h"
 #include "Pictures.h"
 
@@ -19,8 +20,6 @@ TMainform* Mainform = nullptr;
 namespace {
 
 constexpr int kClientSize = 400;
-
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 } // namespace
 
@@ -261,10 +260,10 @@ bool TMainform::PauseEnabled() const { return Pause1->isEnabled(); }
 void TMainform::SetPauseCaption(const std::string& caption)
 {
     // Access keys are reassigned whenever the caption changes: Resume Game gets S.
-    if (PlainCaption(Pause1->text()) == Latin1(caption))
+    if (PlainCaption(Pause1->text()) == FromAnsi(caption))
         return;
     Pause1->setText(QString());
-    SetItemCaption(Pause1, Game1->actions(), Latin1(caption));
+    SetItemCaption(Pause1, Game1->actions(), FromAnsi(caption));
 }
 
-void TMainform::SetCaption(const std::string& caption) { setWindowTitle(Latin1(caption)); }
+void TMainform::SetCaption(const std::string& caption) { setWindowTitle(FromAnsi(caption)); }
