@@ -37,6 +37,9 @@ TMainform::TMainform(QWidget* parent, std::unique_ptr<RandomSource> random)
     BuildMenu();
 
     BlockDropTimer = new QTimer(this);
+    // A coarse timer moves each tick by up to 5% to line up with round
+    // times, which makes neighbouring levels (460 and 440 ms) equally fast.
+    BlockDropTimer->setTimerType(Qt::PreciseTimer);
     BlockDropTimer->setInterval(280);
     connect(BlockDropTimer, &QTimer::timeout, this, &TMainform::BlockDropTimerTimer);
 
@@ -249,6 +252,9 @@ void TMainform::SetDropTimerEnabled(bool enabled)
 
 void TMainform::SetDropTimerInterval(int milliseconds)
 {
+    // A new period starts its count afresh (setInterval restarts a running
+    // timer), so the next tick comes one full new period after a level
+    // change; the same period leaves the rhythm of the ticks alone.
     if (milliseconds != BlockDropTimer->interval())
         BlockDropTimer->setInterval(milliseconds);
 }
