@@ -1,5 +1,7 @@
 #include "ScoreRequestUrl.h"
 
+#include "Windows1252.h"
+
 namespace {
 
 bool KeptAsIs(unsigned char byte)
@@ -14,7 +16,9 @@ QString EncodeScoreQueryValue(const QString& text)
 {
     static const char kHex[] = "0123456789ABCDEF";
     QString out;
-    for (char c : text.toLatin1()) {
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    std::size_t(text.size()));
+    for (char c : brickvault::windows1252::Encode(units)) {
         const auto byte = static_cast<unsigned char>(c);
         if (KeptAsIs(byte)) {
             out += QChar(byte);

@@ -7,8 +7,9 @@
 #include <QString>
 #include <cstdint>
 
-// Percent-encodes the Latin-1 bytes of text, leaving ASCII letters, digits
-// and spaces alone. Characters outside Latin-1 arrive as "?" ("%3F").
+// Percent-encodes the Windows-1252 bytes of text, leaving ASCII letters,
+// digits and spaces alone. Characters without such a byte arrive as "?"
+// ("%3F").
 QString EncodeScoreQueryValue(const QString& text);
 
 QString ComposeScoreRequestUrl(const QString& baseUrl, const QString& gameName,

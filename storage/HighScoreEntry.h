@@ -16,7 +16,7 @@ public:
     static constexpr int kNameCapacity = 20;
     using Record = std::array<std::uint8_t, kRecordSize>;
 
-    // The name as 8-bit (Latin-1) characters. A length byte above 20 reads
+    // The name as 8-bit (Windows-1252) characters. A length byte above 20 reads
     // as 20, so a damaged record never reaches past its name slots.
     std::string Name() const;
     // Stores the first 20 characters and their length; the slots past the

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "AccessKeys.h"
+#include "AnsiText.h"
 #include "DialogLook.h"
 #include "Pictures.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kClientSize = 400;
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-
 } // namespace
 
 TMainform::TMainform(QWidget* parent, std::unique_ptr<RandomSource> random)
@@ -38,6 +37,9 @@ TMainform::TMainform(QWidget* parent, std::unique_ptr<RandomSource> random)
     BuildMenu();
 
     BlockDropTimer = new QTimer(this);
+    // A coarse timer moves each tick by up to 5% to line up with round
+    // times, which makes neighbouring levels (460 and 440 ms) equally fast.
+    BlockDropTimer->setTimerType(Qt::PreciseTimer);
     BlockDropTimer->setInterval(280);
     connect(BlockDropTimer, &QTimer::timeout, this, &TMainform::BlockDropTimerTimer);
 
@@ -250,6 +252,9 @@ void TMainform::SetDropTimerEnabled(bool enabled)
 
 void TMainform::SetDropTimerInterval(int milliseconds)
 {
+    // A new period starts its count afresh (setInterval restarts a running
+    // timer), so the next tick comes one full new period after a level
+    // change; the same period leaves the rhythm of the ticks alone.
     if (milliseconds != BlockDropTimer->interval())
         BlockDropTimer->setInterval(milliseconds);
 }
@@ -261,10 +266,10 @@ bool TMainform::PauseEnabled() const { return Pause1->isEnabled(); }
 void TMainform::SetPauseCaption(const std::string& caption)
 {
     // Access keys are reassigned whenever the caption changes: Resume Game gets S.
-    if (PlainCaption(Pause1->text()) == Latin1(caption))
+    if (PlainCaption(Pause1->text()) == FromAnsi(caption))
         return;
     Pause1->setText(QString());
-    SetItemCaption(Pause1, Game1->actions(), Latin1(caption));
+    SetItemCaption(Pause1, Game1->actions(), FromAnsi(caption));
 }
 
-void TMainform::SetCaption(const std::string& caption) { setWindowTitle(Latin1(caption)); }
+void TMainform::SetCaption(const std::string& caption) { setWindowTitle(FromAnsi(caption)); }

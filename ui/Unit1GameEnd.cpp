@@ -2,6 +2,7 @@
 // is inserted, may be sent to the score server, and the table is shown.
 #include "Unit1.h"
 
+#include "AnsiText.h"
 #include "ScoreServer.h"
 #include "SpinEdit.h"
 #include "Unit2.h"
@@ -50,7 +51,7 @@ void TMainform::GameEnded()
     if (name.isEmpty())
         return;
 
-    HighScores.InsertAt(HighScoreRank(), name.toLatin1().toStdString(), game_.Points);
+    HighScores.InsertAt(HighScoreRank(), ToAnsi(name), game_.Points);
 
     FrmSubmittingscore->Score = game_.Points;
     FrmSubmittingscore->PlayerName = name;

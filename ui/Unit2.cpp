@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "AnsiText.h"
 #include "Canvas.h"
 #include "HighScoreTable.h"
 #include "Pictures.h"
@@ -57,7 +58,7 @@ void Thighscoresfrm::FormShow()
         const THighScoreEntry& entry = table[rank];
         const std::string name = entry.Name();
         TextOut(canvas, 15, y, QString::number(rank), tableFont_, white);
-        TextOut(canvas, 40, y, QString::fromLatin1(name.data(), qsizetype(name.size())), tableFont_, white);
+        TextOut(canvas, 40, y, FromAnsi(name), tableFont_, white);
         TextOut(canvas, 255, y, QString::number(entry.Score()), tableFont_, white);
     }
     HighscoresImg->changed();

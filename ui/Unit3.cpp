@@ -4,14 +4,52 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringView>
+#include <QValidator>
 
 THighscorenameDlg* HighscorenameDlg = nullptr;
 
 using namespace brickvault;
+
+namespace {
+
+// The one gate of the name field: every change of its text, whether typed,
+// committed by an input method, pasted or dropped, passes through here, and
+// each character the filter refuses is taken out again. Editing keys
+// (Delete, arrows, Home, End, selection, cut, paste) change the text without
+// typing characters, so they are never refused.
+class NameCharacterFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& cursor) const override
+    {
+        QString kept;
+        kept.reserve(input.size());
+        int keptBeforeCursor = 0;
+        qsizetype i = 0;
+        for (const char32_t character : QStringView(input).toUcs4()) {
+            // A character outside the basic plane takes two UTF-16 units.
+            const qsizetype units = character > 0xFFFF ? 2 : 1;
+            if (THighscorenameDlg::NameCharacterAllowed(character)) {
+                kept += QStringView(input).mid(i, units);
+                if (i < cursor)
+                    ++keptBeforeCursor;
+            }
+            i += units;
+        }
+        if (kept.size() != input.size()) {
+            input = kept;
+            cursor = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
 {
@@ -53,7 +91,7 @@ THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
     HighscoreName = new QLineEdit(this);
     HighscoreName->setGeometry(32, 144, 257, 21);
     HighscoreName->setMaxLength(20);
-    HighscoreName->installEventFilter(this);
+    HighscoreName->setValidator(new NameCharacterFilter(HighscoreName));
 
     OKBtn = new QPushButton(QStringLiteral("Add My Score"), this);
     OKBtn->setGeometry(55, 196, 90, 25);
@@ -79,17 +117,18 @@ char THighscorenameDlg::HighscoreNameKeyPress(char key)
     return allowed ? key : '\0';
 }
 
-bool THighscorenameDlg::eventFilter(QObject* watched, QEvent* event)
+bool THighscorenameDlg::NameCharacterAllowed(char32_t character)
 {
-    if (watched == HighscoreName && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        // Only typed characters are filtered; arrows, Home, Enter and the like pass.
-        if (typed.size() == 1 && typed[0].unicode() >= 32) {
-            const ushort code = typed[0].unicode();
-            if (code > 0xFF || HighscoreNameKeyPress(static_cast<char>(code)) == '\0')
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    return character < 0x80 && character != 8 &&
+           HighscoreNameKeyPress(static_cast<char>(character)) != '\0';
+}
+
+void THighscorenameDlg::showEvent(QShowEvent* event)
+{
+    // The dialog is reused: whatever had the focus when it was last left (a
+    // button), each prompt starts in the name field, with the name kept from
+    // last time selected so that typing replaces it.
+    HighscoreName->setFocus(Qt::OtherFocusReason);
+    HighscoreName->selectAll();
+    NoCancelDialog::showEvent(event);
 }

@@ -14,10 +14,13 @@ class THighscorenameDlg : public brickvault::NoCancelDialog {
 public:
     explicit THighscorenameDlg(QWidget* parent = nullptr);
 
-    // The name field's key filter: lets backspace, space, digits and ASCII
-    // letters through and turns every other typed character into 0, which
-    // discards it.
+    // The name field's character filter: lets backspace, space, digits and
+    // ASCII letters through and turns every other typed character into 0,
+    // which discards it.
     static char HighscoreNameKeyPress(char key);
+    // Whether a character may stand in a name: what the filter lets through,
+    // less backspace, which edits rather than stands in the text.
+    static bool NameCharacterAllowed(char32_t character);
 
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -28,7 +31,7 @@ public:
     QPushButton* Button1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 extern THighscorenameDlg* HighscorenameDlg;

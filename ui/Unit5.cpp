@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "AnsiText.h"
 #include "DialogLook.h"
 #include "Settings.h"
 #include "SpinEdit.h"
@@ -103,7 +104,7 @@ void TDlgOnlineScore::PutOnlineSettings(const brickvault::Settings& settings)
     ChkBoxOnlineSubmit->setChecked(settings.OnlineSubmit);
     ChkBoxAutomaticSubmit->setChecked(settings.AutomaticSubmit);
     chkboxUseProxy->setChecked(settings.UseProxy);
-    editProxyServer->setText(QString::fromLatin1(settings.ProxyServer));
+    editProxyServer->setText(brickvault::FromAnsi(settings.ProxyServer));
     SpinPort->setValue(brickvault::ClampProxyPort(settings.ProxyPort));
 }
 
@@ -112,7 +113,7 @@ void TDlgOnlineScore::TakeOnlineSettings(brickvault::Settings& settings) const
     settings.OnlineSubmit = ChkBoxOnlineSubmit->isChecked();
     settings.AutomaticSubmit = ChkBoxAutomaticSubmit->isChecked();
     settings.UseProxy = chkboxUseProxy->isChecked();
-    settings.ProxyServer = editProxyServer->text().toLatin1().toStdString();
+    settings.ProxyServer = brickvault::ToAnsi(editProxyServer->text());
     // A number still being typed counts as the field would settle on it.
     settings.ProxyPort = SpinPort->ValueOfText(SpinPort->text());
 }

@@ -120,6 +120,48 @@ TEST_F(GameEnd, DontAddItInsertsNothingSendsNothingAndKeepsTheTypedName)
     EXPECT_EQ(HighscorenameDlg->HighscoreName->text(), "Zed");
 }
 
+TEST_F(GameEnd, AfterDontAddItTheNextPromptTypesIntoTheNameAndReturnAddsIt)
+{
+    DlgOnlineScore->ChkBoxOnlineSubmit->click(); // no submission, no question
+    {
+        // "Don't Add it" pressed with Return while the focus is on it.
+        ModalAnswer answers({[](QWidget* modal) {
+            auto* dialog = qobject_cast<THighscorenameDlg*>(modal);
+            if (!dialog)
+                return false;
+            QTest::keyClicks(dialog->HighscoreName, "Zed");
+            dialog->Button1->setFocus();
+            QTest::keyClick(dialog->Button1, Qt::Key_Return);
+            return true;
+        }});
+        EndGameWithPoints(300);
+        ASSERT_TRUE(answers.allAnswered());
+        ASSERT_EQ(Mainform->HighScores[1].Name(), "Nobody");
+    }
+    Activate(); // nothing is active after a modal dialog on this platform
+
+    QWidget* focus = nullptr;
+    QString selected;
+    ModalAnswer answers({[&](QWidget* modal) {
+                             auto* dialog = qobject_cast<THighscorenameDlg*>(modal);
+                             if (!dialog)
+                                 return false;
+                             focus = dialog->focusWidget();
+                             selected = dialog->HighscoreName->selectedText();
+                             QTest::keyClicks(focus, "Bob");
+                             QTest::keyClick(focus, Qt::Key_Return);
+                             return true;
+                         },
+                         CloseHighScoreWindow()});
+    EndGameWithPoints(400);
+    ASSERT_TRUE(answers.allAnswered());
+    EXPECT_EQ(focus, HighscorenameDlg->HighscoreName);
+    EXPECT_EQ(selected, "Zed") << "the kept name, selected so that typing replaces it";
+    EXPECT_EQ(Mainform->HighScores[1].Name(), "Bob");
+    EXPECT_EQ(Mainform->HighScores[1].Score(), 400);
+    EXPECT_TRUE(tableShown);
+}
+
 TEST_F(GameEnd, AnEmptyNameIsLikeDontAddIt)
 {
     ModalAnswer answers({AnswerNameDialog("", true)});

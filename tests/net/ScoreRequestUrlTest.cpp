@@ -44,12 +44,38 @@ INSTANTIATE_TEST_SUITE_P(
                         "B?action=add&game=Brickvault&name=Neg&score=-42"},
         CompositionCase{"B", "Brickvault", "Max", 2147483647,
                         "B?action=add&game=Brickvault&name=Max&score=2147483647"},
-        // Latin-1 bytes, upper-case hex.
+        // Bytes above 0x7F, upper-case hex.
         CompositionCase{"B", "Brickvault", "J\xf6rg", 3,
                         "B?action=add&game=Brickvault&name=J%F6rg&score=3"},
         // Spaces of the base address are turned into %20 as well.
         CompositionCase{"http://h/a b/", "Brick vault", "P", 9,
                         "http://h/a%20b/?action=add&game=Brick%20vault&name=P&score=9"}));
+
+// A name is sent as its Windows-1252 bytes, each percent-encoded.
+struct NameBytesCase {
+    const char16_t* name;
+    const char* encoded;
+};
+
+void PrintTo(const NameBytesCase& c, std::ostream* os) { *os << c.encoded; }
+
+class ScoreRequestNameBytes : public testing::TestWithParam<NameBytesCase> {};
+
+TEST_P(ScoreRequestNameBytes, AreTheWindows1252BytesPercentEncoded)
+{
+    EXPECT_EQ(EncodeScoreQueryValue(QString::fromUtf16(GetParam().name)),
+              QString::fromLatin1(GetParam().encoded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreRequestNameBytes,
+    testing::Values(NameBytesCase{u"\u20AC 5", "%80 5"},             // euro sign
+                    NameBytesCase{u"C\u0153ur", "C%9Cur"},            // oe
+                    NameBytesCase{u"\u0160\u2122\u0178", "%8A%99%9F"},
+                    NameBytesCase{u"a\u0081\u009Db", "a%81%9Db"},     // undefined bytes
+                    NameBytesCase{u"J\u00F6rg", "J%F6rg"},
+                    NameBytesCase{u"\u4E2D", "%3F"},                 // no byte: "?"
+                    NameBytesCase{u"a\U0001F600b", "a%3Fb"}));       // one "?" for the pair
 
 TEST(ScoreServer, BaseAddressIsAnHttpAddressOnTheScoreScript)
 {

@@ -1,0 +1,167 @@
+// The name field of the high-score dialog: editing keys edit, and every way
+// text comes in (keys, input method, paste, drop) passes the same character
+// filter. Keys carry the texts X11 gives them (Delete is "\x7f").
+#include "Unit3.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+using Action = std::function<void(QLineEdit*)>;
+
+// One key as X11 delivers it: its key code and the text it carries.
+Action Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return [=](QLineEdit* field) { QTest::sendKeyEvent(QTest::Click, field, key, text, modifiers); };
+}
+
+Action Keys(std::vector<Action> keys)
+{
+    return [=](QLineEdit* field) {
+        for (const Action& key : keys)
+            key(field);
+    };
+}
+
+Action Typed(const QString& text) { return Key(Qt::Key_unknown, text); }
+
+Action InputMethodCommit(const QString& text)
+{
+    return [=](QLineEdit* field) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(field, &commit);
+    };
+}
+
+Action PasteWith(Action key, const QString& clipboard)
+{
+    return [=](QLineEdit* field) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        key(field);
+    };
+}
+
+// Text dragged in and dropped at the field's right end.
+Action Drop(const QString& text)
+{
+    return [=](QLineEdit* field) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field->width() - 2, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+    };
+}
+
+struct FieldCase {
+    const char* what;
+    QString before;
+    int cursor;
+    Action action;
+    QString after;
+    int cursorAfter;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.what; }
+
+const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+
+const Action kCtrlV = Key(Qt::Key_V, "\x16", Qt::ControlModifier);
+const Action kShiftInsert = Key(Qt::Key_Insert, "", Qt::ShiftModifier);
+
+class NameField : public ::testing::TestWithParam<FieldCase> {};
+
+} // namespace
+
+TEST_P(NameField, EditsAndFilters)
+{
+    const FieldCase& c = GetParam();
+    THighscorenameDlg dialog;
+    dialog.show();
+    QLineEdit* field = dialog.HighscoreName;
+    field->setText(c.before);
+    field->setCursorPosition(c.cursor);
+
+    c.action(field);
+
+    EXPECT_EQ(field->text(), c.after);
+    EXPECT_EQ(field->cursorPosition(), c.cursorAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NameField,
+    ::testing::Values(
+        // Editing keys are not typed characters.
+        FieldCase{"Delete", "Abc", 0, Key(Qt::Key_Delete, "\x7f"), "bc", 0},
+        FieldCase{"Backspace", "Abc", 3, Key(Qt::Key_Backspace, "\b"), "Ab", 2},
+        FieldCase{"Left, then a letter", "Abc", 3, Keys({Key(Qt::Key_Left, ""), Typed("x")}),
+                  "Abxc", 3},
+        FieldCase{"Home, then a letter", "Abc", 3, Keys({Key(Qt::Key_Home, ""), Typed("Z")}),
+                  "ZAbc", 1},
+        FieldCase{"End, then a digit", "Abc", 0, Keys({Key(Qt::Key_End, ""), Typed("7")}),
+                  "Abc7", 4},
+        FieldCase{"Shift+Home selects, a letter replaces",
+                  "Abc", 3, Keys({Key(Qt::Key_Home, "", Qt::ShiftModifier), Typed("Q")}), "Q", 1},
+        FieldCase{"Ctrl+A, Ctrl+X cuts all", "Abc", 1,
+                  Keys({Key(Qt::Key_A, "\x01", Qt::ControlModifier),
+                        Key(Qt::Key_X, "\x18", Qt::ControlModifier)}),
+                  "", 0},
+        // Typed characters: letters, digits and spaces only.
+        FieldCase{"a space", "Ab", 2, Key(Qt::Key_Space, " "), "Ab ", 3},
+        FieldCase{"a hyphen", "Ab", 2, Key(Qt::Key_Minus, "-"), "Ab", 2},
+        FieldCase{"an accented letter", "Ab", 1, Key(Qt::Key_Eacute, QString(QChar(0xE9))), "Ab", 1},
+        FieldCase{"a euro sign", "Ab", 2, Typed(QString(QChar(0x20AC))), "Ab", 2},
+        FieldCase{"an emoji", "Ab", 2, Typed(kEmoji), "Ab", 2},
+        FieldCase{"two characters at once", "Ab", 2, Typed("c!"), "Abc", 3},
+        // Text committed by an input method.
+        FieldCase{"input method commit", "Ab", 2,
+                  InputMethodCommit(QString(QChar(0xE9)) + "1" + kEmoji + "x"), "Ab1x", 4},
+        FieldCase{"input method commit of an emoji only", "Ab", 1, InputMethodCommit(kEmoji),
+                  "Ab", 1},
+        // Pasted text, by either shortcut.
+        FieldCase{"Ctrl+V", "", 0, PasteWith(kCtrlV, "Top-Player!"), "TopPlayer", 9},
+        FieldCase{"Ctrl+V in the middle", "Abc", 1, PasteWith(kCtrlV, "x-y"), "Axybc", 3},
+        FieldCase{"Shift+Insert", "Ab", 2, PasteWith(kShiftInsert, " C" + QString(QChar(0x153)) + "d\t" + kEmoji + "e"),
+                  "Ab Cde", 6},
+        // Dropped text.
+        FieldCase{"drop", "Ab", 0, Drop("c-d " + kEmoji + "9"), "Abcd 9", 6}));
+
+TEST(NameDialog, ReopeningPutsTheFocusInTheNameFieldWithTheKeptNameSelected)
+{
+    THighscorenameDlg dialog;
+    dialog.show();
+    QTest::keyClicks(dialog.HighscoreName, "Zed");
+    dialog.Button1->setFocus();
+    dialog.Button1->click(); // "Don't Add it", with the focus on that button
+    ASSERT_FALSE(dialog.isVisible());
+    ASSERT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), dialog.HighscoreName);
+    EXPECT_EQ(dialog.HighscoreName->text(), "Zed") << "kept from last time";
+    EXPECT_EQ(dialog.HighscoreName->selectedText(), "Zed");
+
+    // Typing replaces the kept name, and Return adds it.
+    QTest::keyClicks(dialog.focusWidget(), "Bob");
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.HighscoreName->text(), "Bob");
+}
