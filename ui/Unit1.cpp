@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include "AccessKeys.h"
-#include "DialogLook.h"
 #include "Pictures.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -181,7 +181,7 @@ void TMainform::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    CentreOnScreen(*this);
+    CentreFrameOnScreen(*this);
     // The first-show handler runs once the window is on screen.
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
