@@ -11,6 +11,8 @@ packages=(
   qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core fonts-liberation
   # tests and benchmarks
   libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool
+  # a real window manager and its window properties, for the window tests
+  openbox x11-utils
 )
 
 missing=()

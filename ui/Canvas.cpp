@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace brickvault {
@@ -54,6 +55,17 @@ void TextOut(QImage& dest, int x, int y, const QString& text, const QFont& font,
     QPainter painter(&dest);
     painter.setFont(font);
     painter.setPen(colour);
+    const QRect room(x, y, dest.width() + 1000, dest.height() + 1000);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void TextOutClipped(QImage& dest, int x, int y, int width, const QString& text, const QFont& font,
+                    const QColor& colour)
+{
+    QPainter painter(&dest);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.setClipRect(QRect(x, 0, std::max(0, width), dest.height()));
     const QRect room(x, y, dest.width() + 1000, dest.height() + 1000);
     painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }

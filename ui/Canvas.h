@@ -18,4 +18,9 @@ void CopyRect(QImage& dest, const QRect& destRect, const QImage& src, const QRec
 void TextOut(QImage& dest, int x, int y, const QString& text, const QFont& font,
              const QColor& colour);
 
+// The same, with nothing drawn right of x + width: text too long for its
+// column is cut off there instead of running into the next column.
+void TextOutClipped(QImage& dest, int x, int y, int width, const QString& text, const QFont& font,
+                    const QColor& colour);
+
 } // namespace brickvault

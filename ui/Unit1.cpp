@@ -2,8 +2,8 @@
 
 #include "AccessKeys.h"
 #include "AnsiText.h"
-#include "DialogLook.h"
 #include "Pictures.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -183,7 +183,7 @@ void TMainform::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    CentreOnScreen(*this);
+    CentreFrameOnScreen(*this);
     // The first-show handler runs once the window is on screen.
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }

@@ -5,14 +5,27 @@
 #include "HighScoreTable.h"
 #include "Pictures.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 
 #include <QLabel>
+#include <QPointer>
 
 Thighscoresfrm* highscoresfrm = nullptr;
 
 using namespace brickvault;
 
-Thighscoresfrm::Thighscoresfrm(QWidget* parent) : QDialog(parent)
+namespace {
+
+// Left edges of the table's three columns.
+constexpr int kRankLeft = 15;
+constexpr int kNameLeft = 40;
+constexpr int kScoreLeft = 255;
+// A name cut off at its column keeps this much room before the score.
+constexpr int kNameGap = 4;
+
+} // namespace
+
+Thighscoresfrm::Thighscoresfrm(QWidget* parent) : NoCancelDialog(parent)
 {
     setWindowTitle(QStringLiteral("Brickvault (offline) High scores"));
     // A tool window with a small caption bar and only a close box.
@@ -57,21 +70,23 @@ void Thighscoresfrm::FormShow()
         const int y = 21 * rank;
         const THighScoreEntry& entry = table[rank];
         const std::string name = entry.Name();
-        TextOut(canvas, 15, y, QString::number(rank), tableFont_, white);
-        TextOut(canvas, 40, y, FromAnsi(name), tableFont_, white);
-        TextOut(canvas, 255, y, QString::number(entry.Score()), tableFont_, white);
+        TextOut(canvas, kRankLeft, y, QString::number(rank), tableFont_, white);
+        // Twenty wide letters are wider than the name column: cut them off there.
+        TextOutClipped(canvas, kNameLeft, y, kScoreLeft - kNameGap - kNameLeft,
+                       FromAnsi(name), tableFont_, white);
+        TextOut(canvas, kScoreLeft, y, QString::number(entry.Score()), tableFont_, white);
     }
     HighscoresImg->changed();
 }
 
 void Thighscoresfrm::showEvent(QShowEvent* event)
 {
-    if (!placed_ && parentWidget()) {
-        // Centred over the main window the first time; later showings keep the place.
-        placed_ = true;
-        const QRect over = parentWidget()->frameGeometry();
-        move(over.center() - QPoint(width() / 2, height() / 2));
+    // Centred over the main window's frame at every showing, wherever the
+    // main window has gone since.
+    if (QWidget* owner = parentWidget()) {
+        QPointer<QWidget> over(owner->window());
+        CentreFrameOver(*this, [over, this] { return over ? over->frameGeometry() : frameGeometry(); });
     }
-    QDialog::showEvent(event);
+    NoCancelDialog::showEvent(event);
     FormShow();
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The offline high-score window: the ten entries over a dark field.
+// The offline high-score window: the ten entries over a dark field. Only
+// its close box closes it; Escape does not, as there is nothing to cancel.
 
 #include "ImageSurface.h"
+#include "NoCancelDialog.h"
 
-#include <QDialog>
 #include <QFont>
 #include <QImage>
 
 class QLabel;
 
-class Thighscoresfrm : public QDialog {
+class Thighscoresfrm : public brickvault::NoCancelDialog {
     Q_OBJECT
 
 public:
@@ -29,7 +30,6 @@ protected:
 
 private:
     QFont tableFont_;
-    bool placed_ = false;
 };
 
 extern Thighscoresfrm* highscoresfrm;

@@ -6,6 +6,7 @@
 #include "SpinEdit.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,21 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, QRect geometry)
     return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* caption, QPoint position)
+// Room kept between a caption and the field it names.
+constexpr int kCaptionGap = 4;
+
+// A caption that ends at least kCaptionGap pixels before `fieldLeft`: the
+// stand-in face is wider than the design face, so it is made a pixel
+// smaller at a time until it fits rather than touch its field.
+QLabel* MakeLabel(QWidget* parent, const char* caption, QPoint position, int fieldLeft)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->move(position);
+    QFont font = label->font();
+    const int room = fieldLeft - kCaptionGap - position.x();
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
     label->adjustSize();
     return label;
 }
@@ -37,7 +49,7 @@ TDlgOnlineScore::TDlgOnlineScore(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Online HighScores Settings"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(brickvault::DialogFont());
     setFixedSize(313, 242);
 
     // Child positions below are relative to the group frame.
@@ -49,11 +61,11 @@ TDlgOnlineScore::TDlgOnlineScore(QWidget* parent)
     ChkBoxAutomaticSubmit = MakeCheckBox(GroupBox1, "Enable Automatic Submitting", {8, 48, 193, 17});
     chkboxUseProxy = MakeCheckBox(GroupBox1, "Use Proxy Server", {8, 72, 169, 17});
 
-    LblProxyserver = MakeLabel(GroupBox1, "Proxy Server:", {8, 98});
+    LblProxyserver = MakeLabel(GroupBox1, "Proxy Server:", {8, 98}, 76);
     editProxyServer = new QLineEdit(GroupBox1);
     editProxyServer->setGeometry(76, 96, 177, 21);
 
-    lblPort = MakeLabel(GroupBox1, "Port:", {8, 128});
+    lblPort = MakeLabel(GroupBox1, "Port:", {8, 128}, 77);
     SpinPort = new SpinEdit(GroupBox1);
     SpinPort->setGeometry(77, 125, 60, 22);
     SpinPort->setRange(brickvault::kMinProxyPort, brickvault::kMaxProxyPort);

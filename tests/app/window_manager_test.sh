@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Runs the real program under a real window manager (openbox in Xvfb) and
+# checks what the manager makes of its windows: the main window and the
+# dialogs can be neither maximised nor resized, the dialogs ask for no
+# minimise button, the main window's frame is centred on the screen, and the
+# high-score window's frame over the main window's, also after a move.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+display=""
+cleanup() {
+  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "$*" >&2; exit 1; }
+
+for n in $(seq 141 190); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
+done
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+# The system-wide configuration only, not the settings of whoever runs the test.
+HOME=$work XDG_CONFIG_HOME=$work openbox >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+wait_window() { # title pattern -> id of the visible window
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "window '$1' did not appear"
+}
+actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+# The frame as "left top right bottom", from the client's place and the extents.
+frame() {
+  local id=$1 x y w h l r t b
+  for _ in $(seq 50); do xprop -id "$id" _NET_FRAME_EXTENTS | grep -q = && break; sleep 0.1; done
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+  w=$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')
+  h=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
+  echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+centre() { read -r l t r b <<<"$1"; echo $(((l + r) / 2)) $(((t + b) / 2)); }
+near() { # "x y" "x y" what
+  read -r ax ay <<<"$1"; read -r bx by <<<"$2"
+  (( ${ax#-} - bx <= 1 && bx - ax <= 1 && ay - by <= 1 && by - ay <= 1 )) \
+    || fail "$3: centre $1, expected $2"
+}
+not_resizable() { # id what
+  local a; a=$(actions "$1")
+  [[ $a != *MAXIMIZE* ]] || fail "$2 can be maximised: $a"
+  [[ $a != *RESIZE* ]] || fail "$2 can be resized: $a"
+  [[ $a == *CLOSE* ]] || fail "$2 cannot be closed: $a"
+}
+# Motif function bits the window asked for: 8 minimise, 16 maximise, 32 close.
+motif_functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2 | tr -d ' '; }
+
+cd "$work"
+"$program" &
+app_pid=$!
+
+notice=$(wait_window "Brickvault First run")
+xdotool windowfocus --sync "$notice" key Return
+main=$(wait_window "Brickvault")
+sleep 0.3
+not_resizable "$main" "main window"
+[[ $(actions "$main") == *MINIMIZE* ]] || fail "main window cannot be minimised"
+near "$(centre "$(frame "$main")")" "400 300" "main window's frame on the screen"
+
+xdotool windowfocus --sync "$main" key F1
+about=$(wait_window "About Brickvault")
+not_resizable "$about" "About box"
+(( ($(motif_functions "$about") & 24) == 0 )) || fail "About box asks for minimise or maximise"
+xdotool key Return
+
+for at in "30 40" "360 150"; do
+  xdotool windowmove --sync "$main" $at
+  sleep 0.3
+  xdotool windowfocus --sync "$main" key F5
+  scores=$(wait_window "Brickvault \\(offline\\) High scores")
+  sleep 0.3
+  not_resizable "$scores" "high-score window"
+  near "$(centre "$(frame "$scores")")" "$(centre "$(frame "$main")")" "high-score window over the main window at $at"
+  xdotool key Escape
+  sleep 0.3
+  xdotool search --onlyvisible --name "^Brickvault \(offline\) High scores\$" >/dev/null \
+    || fail "Escape closed the high-score window"
+  # The close box: the manager's close request.
+  xdotool windowfocus --sync "$scores" key alt+F4
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Brickvault \(offline\) High scores\$" >/dev/null || break
+    sleep 0.1
+  done
+done
+
+xdotool windowfocus --sync "$main" key F6
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "F6 did not end the program"
+app_pid=""
+echo "Under openbox: no maximising or resizing, frames centred, Escape leaves the table open."
