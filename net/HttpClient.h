@@ -12,7 +12,16 @@
 // on a new connection: 300, 301 and 302 go to the Location address (an
 // absolute http address or a path on the same server), the others repeat
 // the same GET. A redirect to anything but http, a redirect without a
-// Location, or one redirect too many fails. Cookies are ignored.
+// Location, one whose Location holds control characters, or one redirect
+// too many fails. Cookies are ignored.
+//
+// Besides the limit of each phase, the whole request, redirects included,
+// ends as a failure once WholeTimeOut has passed, and a response head with
+// more than HttpResponseReader::kMaxHeaderLines header lines fails too: each
+// header line restarts its own limit, so without these a server sending
+// header lines steadily would keep the request going for ever.
+#include "HttpExchange.h"
+
 #include <QString>
 
 class HttpClient {
@@ -27,8 +36,20 @@ public:
     // The proxy's TCP port; a value outside 1..65535 fails the request.
     int ProxyPort = 0;
     QString Referer = QStringLiteral("Harbrook Highscore submit");
+    // Limit in milliseconds for the whole request, counted from the call
+    // of Get(), redirects and all phases included.
+    int WholeTimeOut = 120000;
 
     static constexpr int kMaxRedirects = 5;
 
     void Get(const QString& url);
+
+    // Ends a running Get() at once as a failure (it throws HttpError);
+    // meant for handlers that run while Get() waits, such as a request to
+    // quit the program. Does nothing when no request runs.
+    void Abort();
+
+private:
+    HttpAbortSwitch abortSwitch_;
+    bool running_ = false;
 };
