@@ -3,8 +3,10 @@
 // through an HTTP proxy, with the request lines fixed byte for byte.
 //
 // Get() returns once a response has been read to its end, whatever its
-// status (200, 404 and 500 alike; a close without a byte counts as a
-// response too). Every failure throws HttpError. While it waits it runs a
+// status (200, 404 and 500 alike; an orderly close without a byte counts as
+// a response too). A reset of the connection, or any other socket error
+// while sending or receiving, is a failure: only the server's orderly close
+// ends a response. Every failure throws HttpError. While it waits it runs a
 // local event loop, so the user interface stays alive; callers must guard
 // against their own handlers running again meanwhile.
 //
