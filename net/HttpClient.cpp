@@ -5,6 +5,8 @@
 #include "HttpRequestText.h"
 #include "HttpUrl.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 bool IsRedirect(int status) { return status >= 299 && status <= 399; }
@@ -24,8 +26,19 @@ QString RedirectAddress(const HttpUrl& current, const QByteArray& location)
 
 } // namespace
 
+void HttpClient::Abort()
+{
+    if (running_)
+        abortSwitch_.Abort();
+}
+
 void HttpClient::Get(const QString& url)
 {
+    abortSwitch_.Reset();
+    running_ = true;
+    const auto finished = qScopeGuard([this] { running_ = false; });
+    const QDeadlineTimer wholeDeadline(WholeTimeOut, Qt::PreciseTimer);
+
     const bool viaProxy = !Proxy.isEmpty();
     // Refuse rather than wrap: a port above 65535 names no real proxy.
     const std::uint16_t proxyPort = viaProxy ? CheckedPort(ProxyPort, "proxy port") : 0;
@@ -36,8 +49,9 @@ void HttpClient::Get(const QString& url)
         const QByteArray request = viaProxy ? ProxyRequestText(address, parsed, Referer)
                                             : DirectRequestText(parsed, Referer);
         const HttpResponseSummary response =
-            viaProxy ? RunHttpExchange(Proxy, proxyPort, request, TimeOut)
-                     : RunHttpExchange(parsed.host, parsed.port, request, TimeOut);
+            viaProxy ? RunHttpExchange(Proxy, proxyPort, request, TimeOut, wholeDeadline, &abortSwitch_)
+                     : RunHttpExchange(parsed.host, parsed.port, request, TimeOut, wholeDeadline,
+                                       &abortSwitch_);
         if (!IsRedirect(response.status))
             return;
         if (redirects == kMaxRedirects)

@@ -3,8 +3,10 @@
 // through an HTTP proxy, with the request lines fixed byte for byte.
 //
 // Get() returns once a response has been read to its end, whatever its
-// status (200, 404 and 500 alike; a close without a byte counts as a
-// response too). Every failure throws HttpError. While it waits it runs a
+// status (200, 404 and 500 alike; an orderly close without a byte counts as
+// a response too). A reset of the connection, or any other socket error
+// while sending or receiving, is a failure: only the server's orderly close
+// ends a response. Every failure throws HttpError. While it waits it runs a
 // local event loop, so the user interface stays alive; callers must guard
 // against their own handlers running again meanwhile.
 //
@@ -12,7 +14,16 @@
 // on a new connection: 300, 301 and 302 go to the Location address (an
 // absolute http address or a path on the same server), the others repeat
 // the same GET. A redirect to anything but http, a redirect without a
-// Location, or one redirect too many fails. Cookies are ignored.
+// Location, one whose Location holds control characters, or one redirect
+// too many fails. Cookies are ignored.
+//
+// Besides the limit of each phase, the whole request, redirects included,
+// ends as a failure once WholeTimeOut has passed, and a response head with
+// more than HttpResponseReader::kMaxHeaderLines header lines fails too: each
+// header line restarts its own limit, so without these a server sending
+// header lines steadily would keep the request going for ever.
+#include "HttpExchange.h"
+
 #include <QString>
 
 class HttpClient {
@@ -27,8 +38,20 @@ public:
     // The proxy's TCP port; a value outside 1..65535 fails the request.
     int ProxyPort = 0;
     QString Referer = QStringLiteral("Harbrook Highscore submit");
+    // Limit in milliseconds for the whole request, counted from the call
+    // of Get(), redirects and all phases included.
+    int WholeTimeOut = 120000;
 
     static constexpr int kMaxRedirects = 5;
 
     void Get(const QString& url);
+
+    // Ends a running Get() at once as a failure (it throws HttpError);
+    // meant for handlers that run while Get() waits, such as a request to
+    // quit the program. Does nothing when no request runs.
+    void Abort();
+
+private:
+    HttpAbortSwitch abortSwitch_;
+    bool running_ = false;
 };

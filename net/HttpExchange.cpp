@@ -3,8 +3,8 @@
 #include "HttpError.h"
 #include "HttpResponseReader.h"
 #include "HttpUrl.h"
+#include "PeerCloseProbe.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -17,50 +17,74 @@ namespace {
 
 int lookupsStarted = 0;
 
-// Runs a local event loop until something wakes it or the deadline passes.
-// Returns false once the deadline has passed.
+// Runs a local event loop until something wakes it or a deadline passes.
+// Each wait is bounded by its phase's deadline and by the deadline of the
+// whole request; a request aborted from outside ends here too.
 class LocalWait {
 public:
-    LocalWait()
+    LocalWait(const QDeadlineTimer& requestDeadline, HttpAbortSwitch* abortSwitch)
+        : requestDeadline_(requestDeadline), abortSwitch_(abortSwitch)
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, &loop_, &QEventLoop::quit);
     }
     QEventLoop& loop() { return loop_; }
-    bool WaitOnce(const QDeadlineTimer& deadline)
+
+    // Returns false once the phase's deadline has passed; throws when the
+    // whole request has run out of time or was aborted.
+    bool WaitOnce(const QDeadlineTimer& phaseDeadline)
     {
-        if (deadline.hasExpired())
+        ThrowIfAbortedOrOverdue();
+        if (phaseDeadline.hasExpired())
             return false;
-        timer_.start(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
+        const QDeadlineTimer deadline = qMin(phaseDeadline, requestDeadline_);
+        timer_.start(static_cast<int>(qBound<qint64>(1, deadline.remainingTime(), qint64(1) << 30)));
+        if (abortSwitch_)
+            abortSwitch_->SetWaitingLoop(&loop_);
         loop_.exec();
+        if (abortSwitch_)
+            abortSwitch_->SetWaitingLoop(nullptr);
         timer_.stop();
+        ThrowIfAbortedOrOverdue();
         return true;
     }
 
 private:
+    void ThrowIfAbortedOrOverdue() const
+    {
+        if (abortSwitch_ && abortSwitch_->aborted())
+            throw HttpError("request aborted");
+        if (requestDeadline_.hasExpired())
+            throw HttpError("request took longer than its overall limit");
+    }
+
     QEventLoop loop_;
     QTimer timer_;
+    QDeadlineTimer requestDeadline_;
+    HttpAbortSwitch* abortSwitch_;
 };
 
-QHostAddress LookUpIPv4(const QString& host, int timeoutMs)
+QHostAddress LookUpIPv4(const QString& host, int timeoutMs, LocalWait& wait)
 {
     if (IsDottedIPv4(host))
         return QHostAddress(host);
 
     ++lookupsStarted;
-    LocalWait wait;
     std::optional<QHostInfo> answer;
     const int id = QHostInfo::lookupHost(host, &wait.loop(), [&](const QHostInfo& info) {
         answer = info;
         wait.loop().quit();
     });
     const QDeadlineTimer deadline(timeoutMs);
-    while (!answer) {
-        if (!wait.WaitOnce(deadline)) {
-            QHostInfo::abortHostLookup(id);
-            throw HttpError("host name lookup timed out: " + host.toStdString());
+    try {
+        while (!answer) {
+            if (!wait.WaitOnce(deadline))
+                throw HttpError("host name lookup timed out: " + host.toStdString());
         }
+    } catch (...) {
+        QHostInfo::abortHostLookup(id);
+        throw;
     }
     for (const QHostAddress& address : answer->addresses())
         if (address.protocol() == QAbstractSocket::IPv4Protocol)
@@ -81,12 +105,22 @@ const char* PhaseName(HttpResponseReader::Phase phase)
 
 } // namespace
 
+void HttpAbortSwitch::Abort()
+{
+    aborted_ = true;
+    if (waiting_)
+        waiting_->quit();
+}
+
 int HostLookupsStarted() { return lookupsStarted; }
 
 HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
-                                    const QByteArray& request, int timeoutMs)
+                                    const QByteArray& request, int timeoutMs,
+                                    QDeadlineTimer requestDeadline,
+                                    HttpAbortSwitch* abortSwitch)
 {
-    const QHostAddress address = LookUpIPv4(host, timeoutMs);
+    LocalWait wait(requestDeadline, abortSwitch);
+    const QHostAddress address = LookUpIPv4(host, timeoutMs, wait);
 
     // The socket's destructor aborts the connection, so every exit below,
     // thrown or returned, closes it.
@@ -94,7 +128,6 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
     // Bounded read buffer: a fast endless sender cannot outrun us in memory.
     socket.setReadBufferSize(64 * 1024);
 
-    LocalWait wait;
     bool peerClosed = false;
     std::optional<QString> socketError;
     QObject::connect(&socket, &QTcpSocket::connected, &wait.loop(), &QEventLoop::quit);
@@ -103,6 +136,8 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
         peerClosed = true;
         wait.loop().quit();
     });
+    // RemoteHostClosedError stands for a reset as well as an orderly close;
+    // which of the two it was is asked of the probe below.
     QObject::connect(&socket, &QTcpSocket::errorOccurred, &wait.loop(),
                      [&](QAbstractSocket::SocketError error) {
                          if (error == QAbstractSocket::RemoteHostClosedError)
@@ -122,6 +157,9 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
         if (!wait.WaitOnce(connectDeadline))
             throw HttpError("connection timed out");
     }
+    // Declared after the socket, so it closes its duplicate first; the
+    // connection itself ends when the socket goes.
+    const PeerCloseProbe probe(socket.socketDescriptor());
 
     socket.write(request);
 
@@ -136,6 +174,8 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
                 break;
             reader.Feed(chunk, got);
         }
+        if (reader.tooManyHeaderLines())
+            throw HttpError("too many header lines");
         if (reader.complete())
             break;
         // The status line, each header line and the whole body each get
@@ -147,6 +187,10 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
         if (socketError)
             throw HttpError("socket error: " + socketError->toStdString());
         if (peerClosed && socket.bytesAvailable() == 0) {
+            // Only the end of the stream ends a response; a reset loses
+            // whatever was still on its way, the request itself perhaps.
+            if (!probe.ClosedInOrder())
+                throw HttpError("connection reset by the peer");
             reader.PeerClosed();
             break;
         }

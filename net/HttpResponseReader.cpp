@@ -29,7 +29,7 @@ qint64 DecimalOr(const QByteArray& text, qint64 fallback)
 void HttpResponseReader::Feed(const char* data, qsizetype size)
 {
     qsizetype i = 0;
-    while (i < size && phase_ != Phase::Complete) {
+    while (i < size && phase_ != Phase::Complete && !tooManyHeaderLines()) {
         if (phase_ == Phase::Body) {
             qsizetype take = size - i;
             if (contentLength_ >= 0)
@@ -70,6 +70,7 @@ void HttpResponseReader::FinishLine()
         EnterBody();
         return;
     }
+    ++headerLines_;
     HeaderLine(WithoutLineEnd(raw));
 }
 

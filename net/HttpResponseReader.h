@@ -23,6 +23,12 @@ public:
     // Counts finished status and header lines, so the caller can give
     // each header line its own time limit.
     int linesDone() const { return linesDone_; }
+    // True once the head holds more than kMaxHeaderLines header lines: a
+    // server that sends header lines without end would otherwise keep the
+    // request alive for ever, each line restarting its own time limit.
+    // From then on the reader takes no more input.
+    bool tooManyHeaderLines() const { return headerLines_ > kMaxHeaderLines; }
+    static constexpr int kMaxHeaderLines = 100;
     QByteArray location() const { return location_; }
     qint64 contentLength() const { return contentLength_; } // -1: none
     qint64 bodyBytes() const { return bodyBytes_; }
@@ -40,6 +46,7 @@ private:
     QByteArray line_;
     int status_ = 0;
     int linesDone_ = 0;
+    int headerLines_ = 0;
     QByteArray location_;
     qint64 contentLength_ = -1;
     qint64 bodyBytes_ = 0;

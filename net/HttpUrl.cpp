@@ -32,6 +32,12 @@ HttpUrl ParseHttpUrl(const QString& address, int defaultPort)
 {
     if (address.isEmpty())
         throw HttpError("empty address");
+    // A carriage return or line feed would end the request line early and
+    // let the rest of the address pass as a header of its own; no control
+    // character belongs in an address.
+    for (QChar c : address)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            throw HttpError("control character in address");
 
     const qsizetype colon = address.indexOf(u':');
     const QString scheme = colon < 0 ? QString() : address.left(colon);

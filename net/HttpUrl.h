@@ -11,6 +11,7 @@ struct HttpUrl {
     QString target;        // path and query, always starting with "/"
 };
 
+// An address holding a control character (CR, LF, NUL, ...) is refused.
 // defaultPort is used when the address names no port (0 means 80).
 HttpUrl ParseHttpUrl(const QString& address, int defaultPort = 0);
 

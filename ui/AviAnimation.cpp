@@ -4,7 +4,19 @@
 
 #include <QPainter>
 
-AviAnimation::AviAnimation(QWidget* parent) : QWidget(parent)
+#include <chrono>
+
+namespace {
+
+qint64 SteadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+AviAnimation::AviAnimation(QWidget* parent) : QWidget(parent), clock_(SteadyMilliseconds)
 {
     connect(&timer_, &QTimer::timeout, this, &AviAnimation::Advance);
 }
@@ -19,7 +31,7 @@ bool AviAnimation::Open(const QString& fileName)
         return false;
     }
     frames_ = clip->frames;
-    timer_.setInterval(qMax(1, clip->microsecondsPerFrame / 1000));
+    frameMs_ = qMax(1, clip->microsecondsPerFrame / 1000);
     resize(clip->frameSize);
     update();
     return true;
@@ -27,15 +39,19 @@ bool AviAnimation::Open(const QString& fileName)
 
 void AviAnimation::Start()
 {
-    if (frames_.isEmpty() || timer_.isActive())
+    if (frames_.isEmpty() || playing_)
         return;
+    playing_ = true;
     current_ = 0;
-    timer_.start();
+    frameShownAt_ = clock_();
+    if (isVisible())
+        timer_.start(frameMs_);
     update();
 }
 
 void AviAnimation::Stop()
 {
+    playing_ = false;
     timer_.stop();
     current_ = 0;
     update();
@@ -44,6 +60,37 @@ void AviAnimation::Stop()
 void AviAnimation::Advance()
 {
     current_ = (current_ + 1) % static_cast<int>(frames_.size());
+    frameShownAt_ = clock_();
+    // The first tick after showing again may have come early, to keep the
+    // frames' rhythm; from here on the full frame time.
+    if (timer_.interval() != frameMs_)
+        timer_.start(frameMs_);
+    update();
+}
+
+// Hidden, nobody sees the frames: no timer wakes the program meanwhile.
+void AviAnimation::hideEvent(QHideEvent* event)
+{
+    timer_.stop();
+    QWidget::hideEvent(event);
+}
+
+void AviAnimation::showEvent(QShowEvent* event)
+{
+    if (playing_ && !timer_.isActive())
+        CatchUpAndTick();
+    QWidget::showEvent(event);
+}
+
+// Moves on by the frames that the time since the current one came up
+// would have shown, and times the next tick where it would have fallen.
+void AviAnimation::CatchUpAndTick()
+{
+    const qint64 elapsed = qMax<qint64>(0, clock_() - frameShownAt_);
+    const qint64 steps = elapsed / frameMs_;
+    current_ = static_cast<int>((current_ + steps) % frames_.size());
+    frameShownAt_ += steps * frameMs_;
+    timer_.start(static_cast<int>(frameMs_ - elapsed % frameMs_));
     update();
 }
 

@@ -3,10 +3,16 @@
 // frame rate. Stopped, it rests on the first frame. A file that cannot be
 // read leaves the animation empty: it then draws nothing, and starting it
 // does nothing, so the window around it keeps working.
+//
+// While the control is hidden a playing animation keeps no timer running;
+// shown again, it goes on from the frame the time since then has reached,
+// as if it had played on unseen.
 #include <QImage>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class AviAnimation : public QWidget {
     Q_OBJECT
@@ -20,19 +26,33 @@ public:
 
     void Start();
     void Stop();
-    bool Active() const { return timer_.isActive(); }
+    // Playing, shown or not (between Start and Stop).
+    bool Active() const { return playing_; }
+    // The frame timer runs: playing and shown.
+    bool Ticking() const { return timer_.isActive(); }
 
     int FrameCount() const { return static_cast<int>(frames_.size()); }
     int CurrentFrame() const { return current_; } // 0-based
-    int FrameIntervalMs() const { return timer_.interval(); }
+    int FrameIntervalMs() const { return frameMs_; }
+
+    // Milliseconds on a steady clock, used to catch up after being hidden;
+    // tests put their own clock here.
+    void SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Advance();
+    void CatchUpAndTick();
 
     QList<QImage> frames_;
     QTimer timer_;
+    int frameMs_ = 1;
     int current_ = 0;
+    bool playing_ = false;
+    qint64 frameShownAt_ = 0; // clock time at which current_ came up
+    std::function<qint64()> clock_;
 };

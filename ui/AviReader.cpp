@@ -1,9 +1,20 @@
 #include "AviReader.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Far above any progress strip; a larger file is not read into memory.
+constexpr qint64 kMaxAviFileBytes = 64ll * 1024 * 1024;
 
 struct BitmapFormat {
     int width = 0;
@@ -22,6 +33,8 @@ public:
             return Fail(why, QStringLiteral("not a RIFF AVI file"));
         const qint64 riffEnd = qMin<qint64>(8 + U32(4), data_.size());
         WalkChunks(12, riffEnd);
+        if (malformed_)
+            return Fail(why, malformedWhy_);
         if (!videoFormatSeen_)
             return Fail(why, QStringLiteral("no video stream format"));
         if (format_.compression != 0 || (format_.bitCount != 24 && format_.bitCount != 32))
@@ -42,6 +55,19 @@ private:
         return std::nullopt;
     }
 
+    // Frame sides above this are refused, and frames past kMaxFrames are
+    // ignored: the progress strip is 189 x 15 pixels in 34 frames.
+    static constexpr int kMaxSide = 4096;
+    static constexpr int kMaxFrames = 4096;
+    // Lists inside lists: an AVI file needs two or three levels.
+    static constexpr int kMaxListDepth = 16;
+
+    void Malformed(const QString& why)
+    {
+        malformed_ = true;
+        malformedWhy_ = why;
+    }
+
     QByteArray FourCC(qint64 at) const { return data_.mid(at, 4); }
     quint32 U32(qint64 at) const
     {
@@ -54,20 +80,41 @@ private:
     }
 
     // Visits every chunk between begin and end, descending into the lists
-    // that carry headers and frames. Sizes that run past the end stop the walk.
+    // that carry headers and frames. Lists are followed with a stack of
+    // their ends rather than by recursion, and no deeper than kMaxListDepth:
+    // a file of nested list headers must not exhaust the call stack.
+    // A chunk that runs past the end of its list or of the file was cut
+    // off: a list is then read as far as it goes, any other chunk ends the
+    // walk, keeping the whole frames read before it.
     void WalkChunks(qint64 begin, qint64 end)
     {
+        QList<qint64> listEnds{end};
         qint64 at = begin;
-        while (at + 8 <= end) {
+        while (!listEnds.isEmpty() && !malformed_) {
+            const qint64 listEnd = listEnds.last();
+            if (at + 8 > listEnd) {
+                // Done with this list; its parent goes on after it, at an
+                // even offset like every chunk.
+                listEnds.removeLast();
+                at = listEnd + (listEnd & 1);
+                continue;
+            }
             const QByteArray id = FourCC(at);
             const qint64 size = U32(at + 4);
             const qint64 body = at + 8;
-            if (body + size > end)
+            const bool cutOff = body + size > listEnd;
+            if (id == "LIST") {
+                if (size < 4)
+                    return Malformed(QStringLiteral("list without a type"));
+                if (listEnds.size() > kMaxListDepth)
+                    return Malformed(QStringLiteral("lists nested too deeply"));
+                listEnds.append(cutOff ? listEnd : body + size);
+                at = body + 4;
+                continue;
+            }
+            if (cutOff)
                 return;
-            if (id == "LIST" && size >= 4)
-                WalkChunks(body + 4, body + size);
-            else
-                Chunk(id, body, size);
+            Chunk(id, body, size);
             at = body + size + (size & 1); // chunks are padded to even length
         }
     }
@@ -89,7 +136,13 @@ private:
             format_.compression = U32(body + 16);
             videoFormatSeen_ = true;
             lastStreamIsVideo_ = false;
-        } else if ((id == "00db" || id == "00dc") && videoFormatSeen_) {
+            // The sign of the height only gives the row order; its size
+            // must be a real one (INT_MIN has no positive counterpart).
+            if (format_.width <= 0 || format_.width > kMaxSide || format_.height == 0
+                || format_.height < -kMaxSide || format_.height > kMaxSide)
+                Malformed(QStringLiteral("frame size out of range"));
+        } else if ((id == "00db" || id == "00dc") && videoFormatSeen_
+                   && clip_.frames.size() < kMaxFrames) {
             QImage frame = DecodeFrame(body, size);
             if (!frame.isNull())
                 clip_.frames.append(frame);
@@ -98,9 +151,10 @@ private:
 
     QImage DecodeFrame(qint64 body, qint64 size) const
     {
+        // The size was checked when the format was read.
         const int width = format_.width;
         const int height = format_.height < 0 ? -format_.height : format_.height;
-        if (format_.compression != 0 || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        if (format_.compression != 0)
             return {};
         const int bytesPerPixel = format_.bitCount / 8;
         if (bytesPerPixel != 3 && bytesPerPixel != 4)
@@ -126,6 +180,8 @@ private:
     bool videoFormatSeen_ = false;
     bool lastStreamIsVideo_ = false;
     int streamMicroseconds_ = 0;
+    bool malformed_ = false;
+    QString malformedWhy_;
 };
 
 } // namespace
@@ -137,11 +193,37 @@ std::optional<AviClip> ParseAvi(const QByteArray& bytes, QString* why)
 
 std::optional<AviClip> ReadAviFile(const QString& path, QString* why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto fail = [why](const QString& reason) -> std::optional<AviClip> {
         if (why)
-            *why = file.errorString();
+            *why = reason;
         return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO of that name returns at once
+    // instead of waiting for a writer; only a regular file is then read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        return fail(QStringLiteral("not a regular file"));
+    if (info.st_size > kMaxAviFileBytes)
+        return fail(QStringLiteral("file too large"));
+
+    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break; // shrank while we read: parse what is there
+        got += n;
     }
-    return ParseAvi(file.readAll(), why);
+    bytes.truncate(got);
+    return ParseAvi(bytes, why);
 }

@@ -16,7 +16,10 @@ struct AviClip {
     QList<QImage> frames;
 };
 
-// nullopt when the data is not an AVI we understand or holds no frame;
-// why (when given) then says what was wrong.
+// nullopt when the data is not an AVI we understand, is malformed, or holds
+// no frame; why (when given) then says what was wrong. A file cut off
+// inside its frame list gives the whole frames before the cut.
 std::optional<AviClip> ParseAvi(const QByteArray& bytes, QString* why = nullptr);
+// Reads only a regular file (a FIFO or device of that name is refused
+// without blocking), of at most 64 MiB.
 std::optional<AviClip> ReadAviFile(const QString& path, QString* why = nullptr);

@@ -1,55 +1,25 @@
 #include "AviAnimation.h"
+#include "AviFixtures.h"
 #include "AviReader.h"
+#include "FifoUnblocker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <climits>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
+using namespace avi_fixtures;
+
 const QString kBar = QStringLiteral(BRICKVAULT_ASSET_DIR "/animation/bar2.avi");
-
-QByteArray U32(quint32 v)
-{
-    QByteArray b(4, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray U16(quint16 v)
-{
-    QByteArray b(2, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-QByteArray Chunk(const char* id, const QByteArray& body)
-{
-    QByteArray out = QByteArray(id, 4) + U32(body.size()) + body;
-    if (body.size() % 2)
-        out += '\0';
-    return out;
-}
-QByteArray List(const char* kind, const char* type, const QByteArray& body)
-{
-    return QByteArray(kind, 4) + U32(body.size() + 4) + QByteArray(type, 4) + body;
-}
-
-// A 2 x 2 AVI of the given depth; height < 0 stores the rows top-down.
-QByteArray TinyAvi(int bitCount, int height, const QList<QByteArray>& frames)
-{
-    QByteArray avih = U32(40000) + QByteArray(52, 0);
-    QByteArray strh = QByteArray("vidsDIB ") + QByteArray(48, 0);
-    QByteArray strf = U32(40) + U32(2) + U32(static_cast<quint32>(height)) + U16(1)
-                    + U16(bitCount) + U32(0) + QByteArray(20, 0);
-    QByteArray movi;
-    for (const QByteArray& frame : frames)
-        movi += Chunk("00dc", frame);
-    return List("RIFF", "AVI ",
-                List("LIST", "hdrl",
-                     Chunk("avih", avih)
-                         + List("LIST", "strl", Chunk("strh", strh) + Chunk("strf", strf)))
-                    + List("LIST", "movi", movi));
-}
 
 } // namespace
 
@@ -101,11 +71,162 @@ TEST(AviReader, RefusesWhatItCannotShow)
         ParseAvi(whole.left(cut)); // never reads past the end
 }
 
+TEST(AviReader, DeeplyNestedListsAreRefusedWithoutExhaustingTheStack)
+{
+    // 400 000 levels in a 4.8 MB file: far more than a recursive walk's
+    // stack frames fit in the stack.
+    const QByteArray nested = NestedLists(400000);
+    ASSERT_EQ(nested.size(), 4800012);
+    QString why;
+    EXPECT_FALSE(ParseAvi(nested, &why));
+    EXPECT_FALSE(why.isEmpty());
+
+    // The same from a file, as the submission window reads it.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("bar2.avi"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(nested);
+    file.close();
+    EXPECT_FALSE(ReadAviFile(file.fileName()));
+}
+
+TEST(AviReader, FramesInsideAFewNestedListsAreStillRead)
+{
+    const std::optional<AviClip> clip =
+        ParseAvi(TinyAvi(24, 2, {Frame24(1), Frame24(2)}, 2, 8));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames.size(), 2);
+}
+
+TEST(AviReader, MalformedHeadersAreRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray avi;
+    };
+    const QByteArray frame = Frame24(7);
+    QByteArray listWithoutType = TinyAvi(24, 2, {frame});
+    listWithoutType.append("LIST" + U32(2) + "xx");
+    qToLittleEndian<quint32>(static_cast<quint32>(listWithoutType.size() - 8), listWithoutType.data() + 4);
+    const Case cases[] = {
+        {"height INT_MIN", TinyAvi(24, INT_MIN, {frame})},
+        {"height INT_MIN, 32 bit", TinyAvi(32, INT_MIN, {QByteArray(16, 0)})},
+        {"height 0", TinyAvi(24, 0, {frame})},
+        {"height -5000", TinyAvi(24, -5000, {frame})},
+        {"height 5000", TinyAvi(24, 5000, {frame})},
+        {"width 0", TinyAvi(24, 2, {frame}, 0)},
+        {"width -2", TinyAvi(24, 2, {frame}, -2)},
+        {"width INT_MIN", TinyAvi(24, 2, {frame}, INT_MIN)},
+        {"width 5000", TinyAvi(24, 2, {frame}, 5000)},
+        {"lists nested too deeply", TinyAvi(24, 2, {frame}, 2, 40)},
+        {"list without a type", listWithoutType},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_FALSE(ParseAvi(c.avi, &why)) << c.what;
+        EXPECT_FALSE(why.isEmpty()) << c.what;
+    }
+}
+
+TEST(AviReader, CutOffFrameListShowsTheWholeFramesThatAreThere)
+{
+    const QByteArray whole = TinyAvi(24, 2, {Frame24(1), Frame24(2), Frame24(3)});
+    const qint64 frameChunk = 8 + 16;
+    const qint64 firstFrame = whole.size() - 3 * frameChunk;
+    struct Case {
+        qint64 length;
+        int frames;
+    };
+    const Case cases[] = {
+        {whole.size(), 3},
+        {whole.size() - 1, 2},                 // last frame one byte short
+        {firstFrame + 2 * frameChunk + 8, 2},  // only the last frame's header
+        {firstFrame + 2 * frameChunk + 3, 2},  // inside the last frame's header
+        {firstFrame + frameChunk + 10, 1},     // inside the second frame
+        {firstFrame + frameChunk, 1},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AviClip> clip = ParseAvi(whole.left(c.length));
+        ASSERT_TRUE(clip) << c.length;
+        ASSERT_EQ(clip->frames.size(), c.frames) << c.length;
+        for (int i = 0; i < c.frames; ++i)
+            EXPECT_EQ(clip->frames[i].pixel(0, 0), qRgb(i + 1, i + 1, i + 1)) << c.length;
+    }
+    // Cut before the first whole frame: nothing to show.
+    EXPECT_FALSE(ParseAvi(whole.left(firstFrame + frameChunk - 1)));
+}
+
+TEST(AviReader, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo.avi");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("folder.avi");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString device = dir.filePath("device.avi");
+    ASSERT_TRUE(QFile::link("/dev/null", device));
+    const QString regular = dir.filePath("regular.avi");
+    QFile file(regular);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(TinyAvi(24, 2, {Frame24(1)}));
+    file.close();
+
+    EXPECT_TRUE(ReadAviFile(regular));
+    for (const QString& path : {fifo, folder, device}) {
+        // A reader that waited for the FIFO's writer is handed a valid file.
+        FifoUnblocker unblocker(fifo, TinyAvi(24, 2, {Frame24(1)}));
+        QString why;
+        EXPECT_FALSE(ReadAviFile(path, &why)) << path.toStdString();
+        EXPECT_FALSE(why.isEmpty()) << path.toStdString();
+    }
+}
+
+TEST(AviAnimation, HiddenItKeepsNoTimerAndShownItGoesOnWhereTimeHasTakenIt)
+{
+    qint64 now = 1000;
+    QWidget window;
+    AviAnimation animation(&window);
+    animation.SetClock([&] { return now; });
+    ASSERT_TRUE(animation.Open(kBar));
+    window.show();
+    animation.Start();
+    EXPECT_TRUE(animation.Ticking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return animation.CurrentFrame() >= 2; }, 20000));
+
+    window.hide();
+    EXPECT_FALSE(animation.Ticking());
+    EXPECT_TRUE(animation.Active());
+    const int frame = animation.CurrentFrame();
+
+    // 20 frames of 50 ms and part of the next pass while hidden.
+    now += 20 * 50 + 30;
+    window.show();
+    EXPECT_TRUE(animation.Ticking());
+    EXPECT_EQ(animation.CurrentFrame(), (frame + 20) % 34);
+    // Further on than one pass round the loop.
+    window.hide();
+    now += 34 * 50 * 3 + 5 * 50;
+    window.show();
+    EXPECT_EQ(animation.CurrentFrame(), (frame + 25) % 34);
+
+    // Started while hidden, it begins ticking once shown.
+    animation.Stop();
+    window.hide();
+    animation.Start();
+    EXPECT_TRUE(animation.Active());
+    EXPECT_FALSE(animation.Ticking());
+    window.show();
+    EXPECT_TRUE(animation.Ticking());
+    EXPECT_EQ(animation.CurrentFrame(), 0);
+}
+
 TEST(AviAnimation, PlaysInALoopAndRestsOnTheFirstFrame)
 {
     QWidget window;
     AviAnimation animation(&window);
     animation.setGeometry(32, 32, 100, 10);
+    window.show(); // a hidden animation does not tick
     ASSERT_TRUE(animation.Open(kBar));
     EXPECT_EQ(animation.size(), QSize(189, 15));
     EXPECT_EQ(animation.FrameCount(), 34);

@@ -2,6 +2,7 @@
 #include "HttpClient.h"
 #include "HttpError.h"
 #include "HttpExchange.h"
+#include "HttpResponseReader.h"
 #include "LoopbackServer.h"
 
 #include <QFile>
@@ -158,6 +159,42 @@ TEST(HttpClient, CloseWithoutAByteSucceeds)
     EXPECT_EQ(server.connections(), 1);
 }
 
+TEST(HttpClient, ResetAtAnyPointOfTheResponseFails)
+{
+    // A reset is not the server's orderly end of the response, whether it
+    // comes before a byte, inside the status line, inside the head or
+    // inside a body that only the close could have ended.
+    for (const char* partial : {"", "HTTP/1.0 2", "HTTP/1.0 200 OK\r\nServer: test\r\nX-Ha",
+                                "HTTP/1.0 200 OK\r\nServer: test\r\n",
+                                "HTTP/1.0 200 OK\r\n\r\npart of a bo"}) {
+        LoopbackServer server(Behaviour::ResetAfterAnswer, partial);
+        HttpClient http;
+        EXPECT_THROW(http.Get(Local(server, "/")), HttpError) << partial;
+        EXPECT_EQ(server.connections(), 1) << partial;
+    }
+}
+
+TEST(HttpClient, OrderlyCloseAtAnyPointOfTheResponseSucceeds)
+{
+    // The same cut-off answers ended by an orderly close are responses.
+    for (const char* partial : {"HTTP/1.0 2", "HTTP/1.0 200 OK\r\nServer: test\r\nX-Ha",
+                                "HTTP/1.0 200 OK\r\n\r\npart of a bo"}) {
+        LoopbackServer server(Behaviour::Answer, partial);
+        HttpClient http;
+        EXPECT_NO_THROW(http.Get(Local(server, "/"))) << partial;
+    }
+}
+
+TEST(HttpClient, ResetThroughAProxyFails)
+{
+    LoopbackServer proxy(Behaviour::ResetAfterAnswer, "");
+    HttpClient http;
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = proxy.port();
+    EXPECT_THROW(http.Get("http://scores.brickvault.example/php/score.php/?x=1"), HttpError);
+    EXPECT_EQ(proxy.connections(), 1);
+}
+
 TEST(HttpClient, ErrorStatusesAreNotFailures)
 {
     for (const char* answer : {"HTTP/1.0 404 Not Found\r\n\r\nnope",
@@ -199,6 +236,90 @@ TEST(HttpClient, HeadersThatNeverEndFailAfterTheLimit)
     HttpClient http;
     http.TimeOut = 300;
     EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+}
+
+TEST(HttpClient, AHeadOfAHundredHeaderLinesIsRead)
+{
+    LoopbackServer server(Behaviour::TrickleHeaders);
+    server.trickleLines = HttpResponseReader::kMaxHeaderLines;
+    HttpClient http;
+    EXPECT_NO_THROW(http.Get(Local(server, "/")));
+    EXPECT_EQ(server.headerLinesSent(), 100);
+}
+
+TEST(HttpClient, HeaderLinesSentSteadilyWithoutEndFail)
+{
+    // Each line comes well within its own limit; only a cap on their
+    // number ends the head. The server gives up after 1000 lines and
+    // closes, which would otherwise count as a whole response.
+    LoopbackServer server(Behaviour::TrickleHeaders);
+    server.trickleLines = 1000;
+    HttpClient http;
+    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
+    EXPECT_LT(server.headerLinesSent(), 1000);
+}
+
+TEST(HttpClient, WholeRequestEndsAtItsOverallLimit)
+{
+    // Thirty header lines, 100 ms apart: each phase limit is far off and
+    // the line cap is not reached, but the whole request takes 3 s, past
+    // its overall limit.
+    LoopbackServer server(Behaviour::TrickleHeaders);
+    server.trickleLines = 30;
+    server.trickleIntervalMs = 100;
+    HttpClient http;
+    EXPECT_EQ(http.WholeTimeOut, 120000);
+    http.WholeTimeOut = 500;
+    try {
+        http.Get(Local(server, "/"));
+        ADD_FAILURE() << "the request succeeded";
+    } catch (const HttpError& error) {
+        EXPECT_STREQ(error.what(), "request took longer than its overall limit");
+    }
+    EXPECT_LT(server.headerLinesSent(), 30);
+}
+
+TEST(HttpClient, OverallLimitSpansTheRedirectsOfOneRequest)
+{
+    // Every answer is a redirect taking about 200 ms: each exchange alone is
+    // well within 500 ms, the chain of six is not.
+    LoopbackServer server(Behaviour::TrickleHeaders);
+    server.trickleStatusLine = "HTTP/1.0 307 Again\r\n";
+    server.trickleLines = 2;
+    server.trickleIntervalMs = 100;
+    HttpClient http;
+    http.WholeTimeOut = 500;
+    try {
+        http.Get(Local(server, "/"));
+        ADD_FAILURE() << "the request succeeded";
+    } catch (const HttpError& error) {
+        EXPECT_STREQ(error.what(), "request took longer than its overall limit");
+    }
+    EXPECT_GE(server.connections(), 2);
+}
+
+TEST(HttpClient, AbortEndsARunningRequestAtOnce)
+{
+    LoopbackServer server(Behaviour::NeverAnswer);
+    HttpClient http;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (server.connections() == 1)
+            http.Abort();
+    });
+    poll.start(5);
+    try {
+        http.Get(Local(server, "/"));
+        ADD_FAILURE() << "the request succeeded";
+    } catch (const HttpError& error) {
+        EXPECT_STREQ(error.what(), "request aborted"); // not the 25 s limit
+    }
+    poll.stop();
+    // An abort outside a request does not spoil the next one.
+    LoopbackServer working(Behaviour::Answer);
+    http.Abort();
+    EXPECT_NO_THROW(http.Get(Local(working, "/")));
 }
 
 TEST(HttpClient, EndlessBodyFailsAfterTheLimit)
@@ -285,6 +406,22 @@ TEST(HttpClient, RedirectToHttpsOrWithoutLocationFails)
     EXPECT_THROW(http.Get(Local(nowhere, "/")), HttpError);
     EXPECT_EQ(toHttps.connections(), 1);
     EXPECT_EQ(nowhere.connections(), 1);
+}
+
+TEST(HttpClient, RedirectWhoseLocationHoldsControlCharactersFails)
+{
+    for (const QByteArray& pattern : {QByteArray("/again\rInjected: yes"), QByteArray("/again\x01"),
+                                      QByteArray("/a\x7f"), QByteArray("/a\tb"),
+                                      QByteArray("http://127.0.0.1:PORT/x\ry")}) {
+        LoopbackServer server(Behaviour::Answer);
+        const QByteArray location =
+            QByteArray(pattern).replace("PORT", QByteArray::number(server.port()));
+        server.setAnswers({"HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n",
+                           "HTTP/1.0 200 OK\r\n\r\n"});
+        HttpClient http;
+        EXPECT_THROW(http.Get(Local(server, "/first")), HttpError) << location.toStdString();
+        EXPECT_EQ(server.connections(), 1) << location.toStdString();
+    }
 }
 
 TEST(HttpClient, RedirectThroughAProxyGoesToTheProxyAgain)

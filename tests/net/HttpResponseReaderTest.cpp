@@ -74,3 +74,18 @@ TEST(HttpResponseReader, WithoutContentLengthTheBodyRunsToTheClose)
     EXPECT_FALSE(reader.complete());
     EXPECT_EQ(reader.bodyBytes(), 100000);
 }
+
+TEST(HttpResponseReader, StopsAfterAHundredHeaderLines)
+{
+    for (const int lines : {0, 1, 100, 101, 5000}) {
+        QByteArray head = "HTTP/1.0 200 OK\r\n";
+        for (int i = 0; i < lines; ++i)
+            head += "X-Line: " + QByteArray::number(i) + "\r\n";
+        HttpResponseReader reader;
+        reader.Feed(head + "\r\nbody");
+        const bool tooMany = lines > HttpResponseReader::kMaxHeaderLines;
+        EXPECT_EQ(reader.tooManyHeaderLines(), tooMany) << lines;
+        EXPECT_EQ(reader.phase(), tooMany ? Phase::Headers : Phase::Body) << lines;
+        EXPECT_EQ(reader.linesDone(), tooMany ? 1 + 101 : 1 + lines + 1) << lines;
+    }
+}

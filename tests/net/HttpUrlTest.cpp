@@ -39,6 +39,18 @@ TEST(HttpUrl, RefusesUnusableAddresses)
         EXPECT_THROW(ParseHttpUrl(bad), HttpError) << bad;
 }
 
+TEST(HttpUrl, RefusesControlCharactersAnywhere)
+{
+    // Each would end or break the request line it is copied into.
+    for (const QString& bad : {QStringLiteral("http://h/again\rInjected: yes"),
+                              QStringLiteral("http://h/again\nInjected: yes"),
+                              QStringLiteral("http://h/a\tb"), QString::fromLatin1("http://h/a\0b", 12),
+                              QStringLiteral("http://h/a\x7f"), QStringLiteral("http://h\r/x"),
+                              QStringLiteral("http://h:80\x01/x")})
+        EXPECT_THROW(ParseHttpUrl(bad), HttpError) << bad.toStdString();
+    EXPECT_NO_THROW(ParseHttpUrl("http://h/a%0D%0Ab?x=~!*'();:@&=+$,/?#[]"));
+}
+
 TEST(HttpUrl, DottedIPv4IsRecognisedStrictly)
 {
     EXPECT_TRUE(IsDottedIPv4("127.0.0.1"));

@@ -1,6 +1,9 @@
 #include "LoopbackServer.h"
 
 #include <QHostAddress>
+#include <QTimer>
+
+#include <sys/socket.h>
 
 LoopbackServer::LoopbackServer(Behaviour behaviour, QByteArray answer)
     : behaviour_(behaviour), answers_{std::move(answer)}
@@ -54,7 +57,42 @@ void LoopbackServer::Respond(QTcpSocket* socket, int index)
         connect(socket, &QTcpSocket::bytesWritten, this, [=, this] { FeedBody(socket); });
         FeedBody(socket);
         break;
+    case Behaviour::ResetAfterAnswer:
+        socket->write(answer);
+        socket->flush();
+        ResetSoon(socket);
+        break;
+    case Behaviour::TrickleHeaders:
+        socket->write(trickleStatusLine);
+        Trickle(socket, 0);
+        break;
     }
+}
+
+// Gives the client a moment to take in what was sent, then closes with a
+// zero linger time, which makes the kernel send a reset instead of a FIN.
+void LoopbackServer::ResetSoon(QTcpSocket* socket)
+{
+    QTimer::singleShot(50, socket, [socket] {
+        const linger hard{1, 0};
+        ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard,
+                     sizeof hard);
+        socket->abort();
+    });
+}
+
+void LoopbackServer::Trickle(QTcpSocket* socket, int linesSent)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (linesSent == trickleLines) {
+        socket->write("\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write("X-Line: " + QByteArray::number(linesSent + 1) + "\r\n");
+    ++headerLinesSent_;
+    QTimer::singleShot(trickleIntervalMs, socket, [=, this] { Trickle(socket, linesSent + 1); });
 }
 
 void LoopbackServer::FeedBody(QTcpSocket* socket)

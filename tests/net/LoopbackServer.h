@@ -18,6 +18,10 @@ public:
         NeverAnswer,          // read the request, stay silent and open
         EndlessBody,          // headers, then body bytes without end
         BigBody,              // headers, then bigBodyBytes of body, then close
+        ResetAfterAnswer,     // send the answer (it may be cut short or empty),
+                              // then reset the connection instead of closing it
+        TrickleHeaders,       // trickleStatusLine, then trickleLines header lines,
+                              // one every trickleIntervalMs, then close
     };
 
     explicit LoopbackServer(Behaviour behaviour,
@@ -33,12 +37,18 @@ public:
     // repeats. Overrides the answer given to the constructor.
     void setAnswers(QList<QByteArray> answers) { answers_ = std::move(answers); }
     qint64 bigBodyBytes = 256ll * 1024 * 1024;
+    QByteArray trickleStatusLine = "HTTP/1.0 200 OK\r\n";
+    int trickleLines = 1000;
+    int trickleIntervalMs = 1;
+    int headerLinesSent() const { return headerLinesSent_; } // over all connections
 
 private:
     void Accept();
     void Received(QTcpSocket* socket, int index);
     void Respond(QTcpSocket* socket, int index);
     void FeedBody(QTcpSocket* socket);
+    void ResetSoon(QTcpSocket* socket);
+    void Trickle(QTcpSocket* socket, int linesSent);
 
     Behaviour behaviour_;
     QList<QByteArray> answers_;
@@ -47,6 +57,7 @@ private:
     QList<bool> answered_;
     int closed_ = 0;
     qint64 bodyBytesSent_ = 0;
+    int headerLinesSent_ = 0;
 };
 
 // A loopback port on which nothing listens (taken, then released).

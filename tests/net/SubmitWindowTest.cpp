@@ -1,5 +1,7 @@
 // The submission window end to end, against a loopback server.
 #include "AviAnimation.h"
+#include "AviFixtures.h"
+#include "FifoUnblocker.h"
 #include "LoopbackServer.h"
 #include "Unit6.h"
 
@@ -16,6 +18,11 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,10 +160,12 @@ TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
     EXPECT_EQ(proxy.requests()[0], kExpectedRequest);
     EXPECT_EQ(RequestURL, kBase + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
     EXPECT_FALSE(window.Timer->isActive());
-    // The animation was opened and, after a success, is left running.
+    // The animation was opened and, after a success, is left running, but
+    // with no timer waking the program while the window is hidden.
     EXPECT_EQ(window.animBar->FrameCount(), 34);
     EXPECT_EQ(window.animBar->size(), QSize(189, 15));
     EXPECT_TRUE(window.animBar->Active());
+    EXPECT_FALSE(window.animBar->Ticking());
     // Centred over the main window.
     EXPECT_LE((window.geometry().center() - mainWindow_.geometry().center()).manhattanLength(), 2);
 }
@@ -267,6 +276,81 @@ TEST_F(SubmitWindow, MissingAnimationFileDoesNotStopTheSubmission)
     EXPECT_FALSE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1);
     EXPECT_EQ(window.animBar->FrameCount(), 0);
+}
+
+TEST_F(SubmitWindow, AnimationRunsOnUnseenBetweenSubmissions)
+{
+    ProvideAnimation();
+    LoopbackServer proxy(Behaviour::Answer);
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    qint64 now = 0;
+    window.animBar->SetClock([&] { return now; });
+    window.exec();
+    ASSERT_TRUE(window.animBar->Active());
+    EXPECT_FALSE(window.animBar->Ticking());
+    const int frame = window.animBar->CurrentFrame();
+
+    now += 7 * window.animBar->FrameIntervalMs();
+    int frameWhenShown = -1;
+    bool tickingWhenShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (window.isVisible() && frameWhenShown < 0) {
+            frameWhenShown = window.animBar->CurrentFrame();
+            tickingWhenShown = window.animBar->Ticking();
+        }
+    });
+    watch.start(0);
+    window.exec();
+    EXPECT_TRUE(tickingWhenShown);
+    // Real ticks may have moved it on by the time the watch looked.
+    EXPECT_GE((frameWhenShown - frame + 34) % 34, 7);
+    EXPECT_EQ(proxy.connections(), 2);
+}
+
+TEST_F(SubmitWindow, ResetConnectionEndsInSendError)
+{
+    LoopbackServer proxy(Behaviour::ResetAfterAnswer, "HTTP/1.0 200 OK\r\nServer: t\r\n");
+    TFrmSubmittingscore window(&mainWindow_);
+    FillIn(window, proxy);
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answerer.seen.shown);
+    EXPECT_EQ(proxy.connections(), 1);
+}
+
+TEST_F(SubmitWindow, MalformedOrSpecialAnimationFilesDoNotStopTheSubmission)
+{
+    using namespace avi_fixtures;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const auto write = [](const QByteArray& bytes) {
+        QFile file("bar2.avi");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const Case cases[] = {
+        {"nested lists", [&] { write(NestedLists(400000)); }},
+        {"height INT_MIN", [&] { write(TinyAvi(24, INT_MIN, {Frame24(1)})); }},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo("bar2.avi", 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        QFile::remove("bar2.avi");
+        c.make();
+        // Should the window wait for the FIFO's writer, it gets a valid file.
+        FifoUnblocker unblocker("bar2.avi", TinyAvi(24, 2, {Frame24(1)}));
+        LoopbackServer proxy(Behaviour::Answer);
+        TFrmSubmittingscore window(&mainWindow_);
+        FillIn(window, proxy);
+        BoxAnswerer answerer(window);
+        EXPECT_EQ(window.exec(), QDialog::Accepted) << c.what;
+        EXPECT_FALSE(answerer.seen.shown) << c.what;
+        EXPECT_EQ(proxy.connections(), 1) << c.what;
+        EXPECT_EQ(window.animBar->FrameCount(), 0) << c.what;
+    }
 }
 
 TEST_F(SubmitWindow, F4IsDiscardedWhateverTheModifiers)
