@@ -12,6 +12,12 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Characters of a blank line, its end included.
+bool IsLineSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
@@ -86,7 +92,18 @@ void IniFile::TakeText(std::string&& text)
     if (byteOrderMark_)
         text_.erase(0, kByteOrderMark.size());
     marks_.clear();
-    for (std::size_t at = 0; at < text_.size();) {
+    std::size_t at = 0;
+    while (at < text_.size()) {
+        // Blank lines are passed over byte by byte: a file of millions of
+        // them must not cost a line's worth of work each.
+        std::size_t first = at;
+        while (first < text_.size() && IsLineSpace(text_[first])) {
+            if (text_[first] == '\n')
+                at = first + 1;
+            ++first;
+        }
+        if (first == text_.size())
+            break;
         const Line line = LineAt(at);
         const std::string_view content(text_.data() + line.begin, line.end - line.begin);
         if (SectionName(content) || KeyName(content))
@@ -238,19 +255,40 @@ void IniFile::Emit(const std::function<void(std::string_view)>& put) const
 {
     if (byteOrderMark_)
         put(kByteOrderMark);
-    // Lines that already end in CR LF go out in long runs as they are.
+    // Every line ends in CR LF: a line feed without a carriage return
+    // before it gets one. Text that needs no change goes out in long runs as
+    // it is; the changed lines are gathered in `pending` so that a file of
+    // short lines does not cost a call per line.
+    constexpr std::size_t kChunk = 64 * 1024;
     const std::string_view text = text_;
+    std::string pending;
     std::size_t runStart = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const Line line = LineAt(at);
-        if (line.next != line.end + kLineEnd.size()) {
-            put(text.substr(runStart, line.end - runStart));
-            put(kLineEnd);
-            runStart = line.next;
+    auto flushRun = [&](std::size_t runEnd) {
+        if (runEnd - runStart >= kChunk) {
+            put(pending);
+            pending.clear();
+            put(text.substr(runStart, runEnd - runStart));
+        } else {
+            pending.append(text.substr(runStart, runEnd - runStart));
         }
-        at = line.next;
+    };
+    for (std::size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = text.find('\n', lineFeed + 1)) {
+        if (lineFeed > 0 && text[lineFeed - 1] == '\r')
+            continue;
+        flushRun(lineFeed);
+        pending.append(kLineEnd);
+        runStart = lineFeed + 1;
+        if (pending.size() >= kChunk) {
+            put(pending);
+            pending.clear();
+        }
     }
-    put(text.substr(runStart));
+    flushRun(text.size());
+    // The last line gets its end too.
+    if (!text.empty() && text.back() != '\n')
+        pending.append(text.back() == '\r' ? "\n" : kLineEnd);
+    put(pending);
 }
 
 std::string IniFile::Text() const
