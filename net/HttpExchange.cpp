@@ -11,7 +11,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,7 @@ int lookupsStarted = 0;
 
 // Runs a local event loop until something wakes it or the deadline passes.
 // Returns false once the deadline has passed.
+// Throws HttpError once the wait has been abandoned.
 class LocalWait {
 public:
     LocalWait()
@@ -26,21 +29,44 @@ public:
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        running().push_back(this);
     }
+    ~LocalWait() { running().erase(std::find(running().begin(), running().end(), this)); }
+    LocalWait(const LocalWait&) = delete;
+    LocalWait& operator=(const LocalWait&) = delete;
+
     QEventLoop& loop() { return loop_; }
     bool WaitOnce(const QDeadlineTimer& deadline)
     {
         if (deadline.hasExpired())
             return false;
         timer_.start(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
-        loop_.exec();
+        if (!abandoned_)
+            loop_.exec();
         timer_.stop();
+        if (abandoned_)
+            throw HttpError("request abandoned");
         return true;
     }
 
+    static void AbandonAll()
+    {
+        for (LocalWait* wait : running()) {
+            wait->abandoned_ = true;
+            wait->loop_.quit();
+        }
+    }
+
 private:
+    static std::vector<LocalWait*>& running()
+    {
+        static std::vector<LocalWait*> waits;
+        return waits;
+    }
+
     QEventLoop loop_;
     QTimer timer_;
+    bool abandoned_ = false;
 };
 
 QHostAddress LookUpIPv4(const QString& host, int timeoutMs)
@@ -82,6 +108,8 @@ const char* PhaseName(HttpResponseReader::Phase phase)
 } // namespace
 
 int HostLookupsStarted() { return lookupsStarted; }
+
+void AbandonRunningHttpExchanges() { LocalWait::AbandonAll(); }
 
 HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
                                     const QByteArray& request, int timeoutMs)

@@ -19,3 +19,7 @@ int HostLookupsStarted();
 
 HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
                                     const QByteArray& request, int timeoutMs);
+
+// Ends every exchange that is waiting right now with an HttpError, the same
+// as any failed request; for a program that has to quit at once.
+void AbandonRunningHttpExchanges();
