@@ -61,8 +61,9 @@ public:
     // All lines, each ended by CR LF.
     std::string Text() const;
 
-    // Replaces the file with Text() in one step. Any failure throws
-    // FileError "Unable to write to <path>".
+    // Replaces the file with Text() through WriteFileAtomically, written
+    // out piece by piece. Any failure throws FileError "Unable to write to
+    // <path>".
     void Save(const std::string& path) const;
 
     // Room kept free after a file's text for the few lines a save changes.
