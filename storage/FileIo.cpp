@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -58,33 +59,124 @@ void WriteAll(int fd, std::string_view data)
     }
 }
 
+// Collects small pieces into large writes.
+class BufferedWriter {
+public:
+    explicit BufferedWriter(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
+
+    void Put(std::string_view piece)
+    {
+        written_ += piece.size();
+        if (buffer_.size() + piece.size() > kBufferSize) {
+            Flush();
+            if (piece.size() >= kBufferSize) {
+                WriteAll(fd_, piece);
+                return;
+            }
+        }
+        buffer_.append(piece);
+    }
+    void Flush()
+    {
+        WriteAll(fd_, buffer_);
+        buffer_.clear();
+    }
+    std::size_t Written() const { return written_; }
+
+private:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+    int fd_;
+    std::string buffer_;
+    std::size_t written_ = 0;
+};
+
+// Produces the contents into fd and returns how many bytes were written.
+std::size_t WriteContents(int fd, const ContentProducer& produce)
+{
+    BufferedWriter writer(fd);
+    produce([&](std::string_view piece) { writer.Put(piece); });
+    writer.Flush();
+    return writer.Written();
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    return dir.empty() ? "." : dir;
+}
+
 // Makes the rename itself durable; a failure here loses nothing already
 // renamed, so it is not reported.
 void SyncDirectoryOf(const std::string& path)
 {
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty())
-        dir = ".";
-    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0)
         ::fsync(fd.get());
 }
 
-} // namespace
-
-bool IsRegularFile(const std::string& path)
+std::string TemporaryPrefix(const std::string& path)
 {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return std::filesystem::path(path).filename().string() + ".tmp";
 }
 
-std::string ReadFilePrefix(const std::string& path, std::size_t limit)
+// The process number in the name of one of our temporary files for path,
+// or 0 when the name is not one of them.
+pid_t TemporaryFileOwner(const std::string& name, const std::string& prefix)
+{
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// Removes temporary files that saves of the same file, killed before their
+// rename, left behind. A file of a process that still runs is left alone:
+// another copy of the program may be saving right now.
+void RemoveLeftoverTemporaries(const std::string& path)
+{
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(DirectoryOf(path), error);
+    if (error)
+        return;
+    for (const auto& entry : entries) {
+        const pid_t owner = TemporaryFileOwner(entry.path().filename().string(), prefix);
+        if (owner <= 0 || !entry.is_regular_file(error))
+            continue;
+        const bool ownerGone = owner == ::getpid()
+            || (::kill(owner, 0) != 0 && errno == ESRCH);
+        if (ownerGone)
+            ::unlink(entry.path().c_str());
+    }
+}
+
+// Overwrites the file's bytes and then cuts it to the new length. Writing
+// over the old bytes before truncating means a file that does not grow
+// needs no new disk space, so a full disk cannot empty it.
+void WriteInPlace(const std::string& path, const ContentProducer& produce)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        ThrowErrno(errno);
+    const std::size_t size = WriteContents(fd.get(), produce);
+    if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0 || ::fsync(fd.get()) != 0
+        || fd.Close() != 0)
+        ThrowErrno(errno);
+}
+
+std::string ReadUpTo(const std::string& path, std::size_t limit, std::size_t spareCapacity)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         ThrowErrno(errno);
     std::string data;
-    char chunk[4096];
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
+        data.reserve(std::min(limit, static_cast<std::size_t>(info.st_size)) + spareCapacity);
+    char chunk[64 * 1024];
     while (data.size() < limit) {
         const std::size_t wanted = std::min(sizeof chunk, limit - data.size());
         const ssize_t n = ::read(fd.get(), chunk, wanted);
@@ -100,28 +192,57 @@ std::string ReadFilePrefix(const std::string& path, std::size_t limit)
     return data;
 }
 
-std::string ReadWholeFile(const std::string& path)
+} // namespace
+
+bool IsRegularFile(const std::string& path)
 {
-    return ReadFilePrefix(path, std::string::npos);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string ReadFilePrefix(const std::string& path, std::size_t limit)
+{
+    return ReadUpTo(path, limit, 0);
+}
+
+std::string ReadWholeFile(const std::string& path, std::size_t spareCapacity)
+{
+    return ReadUpTo(path, std::string::npos, spareCapacity);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents)
+{
+    WriteFileAtomically(path, [contents](const ByteSink& put) { put(contents); });
+}
+
+void WriteFileAtomically(const std::string& path, const ContentProducer& produce)
 {
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists)
         CheckReplaceable(path, existing);
 
-    // One name per process; a leftover from a killed run is simply replaced.
+    RemoveLeftoverTemporaries(path);
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    ::unlink(temp.c_str());
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        ThrowErrno(errno);
+    if (fd.get() < 0) {
+        const int error = errno;
+        // The folder refuses new files, but the file itself may be ours to
+        // write: a plain overwrite still works there.
+        if (exists && S_ISREG(existing.st_mode) && (error == EACCES || error == EPERM)) {
+            WriteInPlace(path, produce);
+            return;
+        }
+        ThrowErrno(error);
+    }
     try {
-        if (exists) // keep the old file's permissions; not worth failing over
+        if (exists) { // keep the old file's owner and mode; not worth failing over
+            if (::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) {
+                // only root may give a file away; the mode is kept all the same
+            }
             ::fchmod(fd.get(), existing.st_mode & 07777);
-        WriteAll(fd.get(), contents);
+        }
+        WriteContents(fd.get(), produce);
         if (::fsync(fd.get()) != 0 || fd.Close() != 0)
             ThrowErrno(errno);
         if (::rename(temp.c_str(), path.c_str()) != 0)

@@ -3,6 +3,7 @@
 // FileError.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +16,33 @@ bool IsRegularFile(const std::string& path);
 // Stops early at the end of the file; the caller decides whether that is an
 // error. Throws FileError when the file cannot be opened or read.
 std::string ReadFilePrefix(const std::string& path, std::size_t limit);
-std::string ReadWholeFile(const std::string& path);
+// The whole file. `spareCapacity` bytes are reserved beyond its size, so a
+// caller that edits the text a little does not make the string reallocate
+// (which would briefly hold it twice).
+std::string ReadWholeFile(const std::string& path, std::size_t spareCapacity = 0);
 
-// Replaces the file's contents with `contents` so that a failure at any step
-// leaves the previous file whole: the data goes to a temporary file beside
-// it, is flushed to disk, and is then renamed over the old file. An existing
-// file that is not writable, or whose owner removed all its write bits, is
-// refused with "File access denied" even where the rename could replace it.
-// Throws FileError with the text of the first failing step's error number.
+// Receives a file's contents piece by piece.
+using ByteSink = std::function<void(std::string_view)>;
+// Produces a file's contents into a sink, so a large file never has to be
+// held in memory a second time as one string.
+using ContentProducer = std::function<void(const ByteSink&)>;
+
+// Replaces the file's contents so that a failure at any step leaves the
+// previous file whole: the data goes to a temporary file beside it, is
+// flushed to disk, and is then renamed over the old file, which keeps the
+// old file's permission bits (and owner, where allowed). Temporary files
+// that killed saves of the same file left behind are removed first.
+//
+// When the folder does not let us create the temporary file but the file
+// itself exists and is writable (a file we own in a folder we do not), the
+// file is overwritten in place instead, then cut to its new length and
+// flushed to disk.
+//
+// An existing file that is not writable, or whose owner removed all its
+// write bits, is refused with "File access denied" even where the rename
+// could replace it. Throws FileError with the text of the first failing
+// step's error number.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
+void WriteFileAtomically(const std::string& path, const ContentProducer& produce);
 
 } // namespace brickvault

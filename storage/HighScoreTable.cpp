@@ -38,11 +38,18 @@ void HighScoreTable::InsertAt(int rank, std::string_view name, std::int32_t scor
 
 void HighScoreTable::Load(const std::string& path)
 {
+    unreadFile_.reset();
     if (!IsRegularFile(path)) {
         Reset();
         return;
     }
-    const std::string data = ReadFilePrefix(path, kFileSize);
+    std::string data;
+    try {
+        data = ReadFilePrefix(path, kFileSize);
+    } catch (const FileError& error) {
+        unreadFile_ = error;
+        throw;
+    }
     std::string padded = data;
     padded.resize(kFileSize, '\0'); // what did not arrive stays zero
     for (int i = 0; i < kRanks; ++i) {
@@ -65,6 +72,8 @@ std::string HighScoreTable::FileBytes() const
 
 void HighScoreTable::Save(const std::string& path) const
 {
+    if (unreadFile_ && IsRegularFile(path))
+        throw *unreadFile_;
     WriteFileAtomically(path, FileBytes());
 }
 

@@ -2,10 +2,12 @@
 // The ten best scores, rank 1 best, and their file: ten 28-byte records,
 // rank 1 first, 280 bytes with no header.
 
+#include "FileError.h"
 #include "HighScoreEntry.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,13 +41,16 @@ public:
     void Load(const std::string& path);
 
     // Writes the 280 bytes so that a failure leaves the old file whole.
-    // Throws FileError.
+    // A file that the last Load found but could not open or read holds
+    // scores this table never saw: while it is still there it is left
+    // alone, and Save throws the error that Load met. Throws FileError.
     void Save(const std::string& path) const;
 
     std::string FileBytes() const;
 
 private:
     std::array<THighScoreEntry, kRanks> entries_{};
+    std::optional<FileError> unreadFile_; // why the last Load could not read its file
 };
 
 } // namespace brickvault

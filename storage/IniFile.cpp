@@ -9,6 +9,15 @@
 namespace brickvault {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Characters of a blank line, its end included.
+bool IsLineSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
@@ -46,9 +55,8 @@ std::string KeyLine(std::string_view key, std::string_view value)
 {
     std::string line(key);
     line += '=';
-    // A line break inside a value would split it into lines of its own.
-    std::copy_if(value.begin(), value.end(), std::back_inserter(line),
-                 [](char c) { return c != '\r' && c != '\n'; });
+    line += IniTextForValue(value);
+    line += kLineEnd;
     return line;
 }
 
@@ -56,16 +64,14 @@ std::string KeyLine(std::string_view key, std::string_view value)
 
 IniFile::IniFile(std::string_view text)
 {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines_.emplace_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
+    TakeText(std::string(text));
+}
+
+IniFile IniFile::FromBytes(std::string&& text)
+{
+    IniFile ini;
+    ini.TakeText(std::move(text));
+    return ini;
 }
 
 IniFile IniFile::FromFile(const std::string& path)
@@ -73,16 +79,64 @@ IniFile IniFile::FromFile(const std::string& path)
     if (!IsRegularFile(path))
         return IniFile();
     try {
-        return IniFile(ReadWholeFile(path));
+        return FromBytes(ReadWholeFile(path, kEditRoom));
     } catch (const FileError&) {
         return IniFile();
     }
 }
 
+void IniFile::TakeText(std::string&& text)
+{
+    text_ = std::move(text);
+    byteOrderMark_ = std::string_view(text_).substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (byteOrderMark_)
+        text_.erase(0, kByteOrderMark.size());
+    marks_.clear();
+    std::size_t at = 0;
+    while (at < text_.size()) {
+        // Blank lines are passed over byte by byte: a file of millions of
+        // them must not cost a line's worth of work each.
+        std::size_t first = at;
+        while (first < text_.size() && IsLineSpace(text_[first])) {
+            if (text_[first] == '\n')
+                at = first + 1;
+            ++first;
+        }
+        if (first == text_.size())
+            break;
+        const Line line = LineAt(at);
+        const std::string_view content(text_.data() + line.begin, line.end - line.begin);
+        if (SectionName(content) || KeyName(content))
+            marks_.push_back(at);
+        at = line.next;
+    }
+}
+
+IniFile::Line IniFile::LineAt(std::size_t begin) const
+{
+    const std::size_t lineFeed = text_.find('\n', begin);
+    Line line{begin, lineFeed == std::string::npos ? text_.size() : lineFeed,
+              lineFeed == std::string::npos ? text_.size() : lineFeed + 1};
+    if (line.end > begin && text_[line.end - 1] == '\r')
+        --line.end;
+    return line;
+}
+
+std::string_view IniFile::ContentAt(std::size_t begin) const
+{
+    const Line line = LineAt(begin);
+    return std::string_view(text_).substr(line.begin, line.end - line.begin);
+}
+
+bool IniFile::IsHeader(std::size_t mark) const
+{
+    return SectionName(ContentAt(marks_[mark])).has_value();
+}
+
 std::optional<std::size_t> IniFile::FindSection(std::string_view section) const
 {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i]);
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        const auto name = SectionName(ContentAt(marks_[i]));
         if (name && SameName(*name, section))
             return i;
     }
@@ -92,17 +146,20 @@ std::optional<std::size_t> IniFile::FindSection(std::string_view section) const
 std::size_t IniFile::SectionEnd(std::size_t header) const
 {
     std::size_t i = header + 1;
-    while (i < lines_.size() && !SectionName(lines_[i]))
+    while (i < marks_.size() && !IsHeader(i))
         ++i;
     return i;
 }
 
 std::optional<std::size_t> IniFile::FindKey(std::size_t header, std::string_view key) const
 {
-    const std::size_t end = SectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i) {
-        const auto name = KeyName(lines_[i]);
-        if (name && SameName(*name, key))
+    // Every mark up to the next header is a key line of this section.
+    for (std::size_t i = header + 1; i < marks_.size(); ++i) {
+        const std::string_view line = ContentAt(marks_[i]);
+        const auto name = KeyName(line);
+        if (!name)
+            break;
+        if (SameName(*name, key))
             return i;
     }
     return std::nullopt;
@@ -116,7 +173,7 @@ std::optional<std::string_view> IniFile::RawValue(std::string_view section, std:
     const auto line = FindKey(*header, key);
     if (!line)
         return std::nullopt;
-    const std::string_view text = lines_[*line];
+    const std::string_view text = ContentAt(marks_[*line]);
     return text.substr(text.find('=') + 1);
 }
 
@@ -141,25 +198,47 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+void IniFile::Splice(std::size_t at, std::size_t length, std::string_view replacement,
+                     std::size_t firstMoved)
+{
+    text_.replace(at, length, replacement);
+    for (std::size_t i = firstMoved; i < marks_.size(); ++i)
+        marks_[i] = marks_[i] - length + replacement.size();
+}
+
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     const auto header = FindSection(section);
     if (!header) {
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(KeyLine(key, value));
+        if (!text_.empty() && text_.back() != '\n')
+            text_ += '\n'; // the last line gets its end before a new one starts
+        marks_.push_back(text_.size());
+        text_ += "[" + std::string(section) + "]" + std::string(kLineEnd);
+        marks_.push_back(text_.size());
+        text_ += KeyLine(key, value);
         return;
     }
-    if (const auto line = FindKey(*header, key)) {
-        lines_[*line] = KeyLine(*KeyName(lines_[*line]), value);
+    if (const auto mark = FindKey(*header, key)) {
+        // The whole line with its end is replaced, so a carriage return that
+        // ends the value cannot merge with a bare line feed.
+        const Line old = LineAt(marks_[*mark]);
+        const std::string line = KeyLine(*KeyName(ContentAt(old.begin)), value);
+        Splice(old.begin, old.next - old.begin, line, *mark + 1);
         return;
     }
     // After the section's last key line, so blank lines and comments that
     // close the section stay after it.
-    std::size_t insertAt = *header + 1;
-    for (std::size_t i = *header + 1; i < SectionEnd(*header); ++i)
-        if (KeyName(lines_[i]))
-            insertAt = i + 1;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), KeyLine(key, value));
+    const std::size_t end = SectionEnd(*header);
+    std::size_t at = LineAt(marks_[end - 1]).next;
+    std::string line = KeyLine(key, value);
+    if (at == text_.size() && text_.back() != '\n') {
+        line.insert(0, 1, '\n');
+        Splice(at, 0, line, end);
+        ++at;
+    } else {
+        Splice(at, 0, line, end);
+    }
+    marks_.insert(marks_.begin() + static_cast<std::ptrdiff_t>(end), at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
@@ -172,18 +251,57 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
     WriteString(section, key, value ? "1" : "0");
 }
 
+void IniFile::Emit(const std::function<void(std::string_view)>& put) const
+{
+    if (byteOrderMark_)
+        put(kByteOrderMark);
+    // Every line ends in CR LF: a line feed without a carriage return
+    // before it gets one. Text that needs no change goes out in long runs as
+    // it is; the changed lines are gathered in `pending` so that a file of
+    // short lines does not cost a call per line.
+    constexpr std::size_t kChunk = 64 * 1024;
+    const std::string_view text = text_;
+    std::string pending;
+    std::size_t runStart = 0;
+    auto flushRun = [&](std::size_t runEnd) {
+        if (runEnd - runStart >= kChunk) {
+            put(pending);
+            pending.clear();
+            put(text.substr(runStart, runEnd - runStart));
+        } else {
+            pending.append(text.substr(runStart, runEnd - runStart));
+        }
+    };
+    for (std::size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = text.find('\n', lineFeed + 1)) {
+        if (lineFeed > 0 && text[lineFeed - 1] == '\r')
+            continue;
+        flushRun(lineFeed);
+        pending.append(kLineEnd);
+        runStart = lineFeed + 1;
+        if (pending.size() >= kChunk) {
+            put(pending);
+            pending.clear();
+        }
+    }
+    flushRun(text.size());
+    // The last line gets its end too.
+    if (!text.empty() && text.back() != '\n')
+        pending.append(text.back() == '\r' ? "\n" : kLineEnd);
+    put(pending);
+}
+
 std::string IniFile::Text() const
 {
     std::string text;
-    for (const auto& line : lines_)
-        text += line + "\r\n";
+    Emit([&](std::string_view piece) { text += piece; });
     return text;
 }
 
 void IniFile::Save(const std::string& path) const
 {
     try {
-        WriteFileAtomically(path, Text());
+        WriteFileAtomically(path, [this](const ByteSink& put) { Emit(put); });
     } catch (const FileError&) {
         throw FileError::UnableToWrite(path);
     }

@@ -41,6 +41,21 @@ std::string IniTextValue(std::string_view raw)
     return std::string(value.substr(0, kMaxIniValueLength));
 }
 
+std::string IniTextForValue(std::string_view value)
+{
+    std::string text;
+    text.reserve(value.size() + 2);
+    for (char c : value)
+        if (c != '\n')
+            text += c;
+    const bool blankAtAnEnd = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
+    const bool quoted = text.size() >= 2 && text.front() == text.back()
+        && (text.front() == '"' || text.front() == '\'');
+    if (blankAtAnEnd || quoted)
+        return '"' + text + '"';
+    return text;
+}
+
 std::optional<std::int32_t> ParseIniInteger(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')

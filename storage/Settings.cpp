@@ -49,7 +49,7 @@ void WriteSettings(const std::string& path, const Settings& s)
     IniFile ini;
     if (IsRegularFile(path)) {
         try {
-            ini = IniFile(ReadWholeFile(path));
+            ini = IniFile::FromBytes(ReadWholeFile(path, IniFile::kEditRoom));
         } catch (const FileError&) {
             throw FileError::UnableToWrite(path);
         }

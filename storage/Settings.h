@@ -28,8 +28,9 @@ int ClampProxyPort(std::int64_t port);
 Settings ReadSettings(const std::string& path);
 
 // Writes the eight keys into the file, keeping all its other lines, and
-// replaces the file in one step. Throws FileError "Unable to write to
-// <path>" on any failure, leaving the old file as it was.
+// replaces the file in one step (in place only where its folder allows no
+// temporary file). Throws FileError "Unable to write to <path>" on any
+// failure; a file that exists but cannot be read is left alone.
 void WriteSettings(const std::string& path, const Settings& settings);
 
 } // namespace brickvault

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ErrorBox.h"
+#include "QuitOnSignals.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -62,6 +63,9 @@ void DestroyWindows()
 int RunBrickvault()
 {
     QApplication::setApplicationName(QStringLiteral("Brickvault"));
+    // Installed first, so a signal at any later moment still ends in the
+    // shutdown that writes both files.
+    QuitOnSignals quitOnSignals;
     CreateWindows();
     Mainform->show();
     const int result = QApplication::exec();

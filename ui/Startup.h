@@ -20,7 +20,8 @@ void CreateWindows(std::unique_ptr<RandomSource> random = std::make_unique<Clock
 void DestroyWindows();
 
 // The whole program: create the windows, show the main window, run until
-// it closes, destroy the windows.
+// it closes (or a SIGTERM, SIGINT or SIGHUP asks it to quit), destroy the
+// windows.
 int RunBrickvault();
 
 } // namespace brickvault

@@ -36,6 +36,15 @@ const WriteCase kWriteCases[] = {
     {"FirstDuplicateWritten",
      "[brickvault]\r\nUse Proxy=0\r\nUse Proxy=0\r\n",
      "[brickvault]\r\nUse Proxy=1\r\nUse Proxy=0\r\n"},
+    {"ByteOrderMarkKept", "\xEF\xBB\xBF[brickvault]\r\nUse Proxy=0\r\n",
+     "\xEF\xBB\xBF[brickvault]\r\nUse Proxy=1\r\n"},
+    {"ByteOrderMarkAlone", "\xEF\xBB\xBF", "\xEF\xBB\xBF[brickvault]\r\nUse Proxy=1\r\n"},
+    {"LastKeyLineWithoutEnd", "[brickvault]\r\nmusicon=1",
+     "[brickvault]\r\nmusicon=1\r\nUse Proxy=1\r\n"},
+    {"HeaderWithoutEnd", "[brickvault]", "[brickvault]\r\nUse Proxy=1\r\n"},
+    {"OtherSectionWithoutEnd", "[other]\r\na=b\r", "[other]\r\na=b\r\n[brickvault]\r\nUse Proxy=1\r\n"},
+    {"ReplacedLineEndedByLineFeedOnly", "[brickvault]\nUse Proxy=0\nx=1\n",
+     "[brickvault]\r\nUse Proxy=1\r\nx=1\r\n"},
     {"LineFeedsBecomeCrLf", "[other]\na=b\n[brickvault]\nUse Proxy=0",
      "[other]\r\na=b\r\n[brickvault]\r\nUse Proxy=1\r\n"},
 };
@@ -54,9 +63,11 @@ TEST_P(IniWrite, ChangesOnlyThatKey)
 INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IniWrite, LineBreaksInATextValueAreDropped)
+// A line feed would end the line; a carriage return inside the value does
+// not, and is kept.
+TEST(IniWrite, LineFeedsInATextValueAreDroppedCarriageReturnsKept)
 {
     IniFile ini;
     ini.WriteString("brickvault", "Proxy server", "a\r\nb");
-    EXPECT_EQ(ini.Text(), "[brickvault]\r\nProxy server=ab\r\n");
+    EXPECT_EQ(ini.Text(), "[brickvault]\r\nProxy server=a\rb\r\n");
 }

@@ -119,3 +119,111 @@ TEST(SettingsFile, WriteFailureNamesThePathAsGiven)
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
     }
 }
+
+TEST(SettingsFile, ByteOrderMarkIsSkippedOnReadingAndKeptOnWriting)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("settings.dat");
+    std::string withMark = std::string("\xEF\xBB\xBF") + kFirstRunFile;
+    withMark.replace(withMark.find("soundon=1"), 9, "soundon=0");
+    withMark.replace(withMark.find("Proxy port=1"), 12, "Proxy port=8080");
+    WriteBytes(path, withMark);
+
+    Settings settings = ReadSettings(path);
+    EXPECT_FALSE(settings.SoundOn);
+    EXPECT_EQ(settings.ProxyPort, 8080);
+    EXPECT_FALSE(settings.FirstStarted);
+
+    WriteSettings(path, settings);
+    EXPECT_EQ(ReadBytes(path), withMark); // one section, the mark in front
+}
+
+namespace {
+
+struct AwkwardValueCase {
+    const char* name;
+    std::string value;
+};
+
+const AwkwardValueCase kAwkwardValues[] = {
+    {"Plain", "proxy.example"},
+    {"DoubleQuotedTwice", "\"\"a\"\""},
+    {"DoubleQuoted", "\"a\""},
+    {"SingleQuoted", "'a'"},
+    {"JustTwoQuotes", "\"\""},
+    {"OneQuote", "\""},
+    {"MismatchedQuotes", "\"a'"},
+    {"QuoteOnlyAtTheStart", "\"a"},
+    {"LeadingSpace", " a"},
+    {"TrailingSpace", "a "},
+    {"LeadingTab", "\ta"},
+    {"OnlySpaces", "   "},
+    {"SpacesAroundQuotes", " \"a\" "},
+    {"CarriageReturnInside", "a\rb"},
+    {"CarriageReturnAtTheEnd", "a\r"},
+    {"OnlyACarriageReturn", "\r"},
+    {"EqualsAndSemicolon", "a=b;c"},
+    {"Empty", ""},
+};
+
+class SettingsProxyServer : public testing::TestWithParam<AwkwardValueCase> {};
+
+} // namespace
+
+// Whatever the player typed comes back from the file the same, start after
+// start, and the file settles after the first save.
+TEST_P(SettingsProxyServer, ReadsBackTheSameAfterEachSave)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("settings.dat");
+    Settings settings;
+    settings.ProxyServer = GetParam().value;
+    WriteSettings(path, settings);
+    const std::string firstFile = ReadBytes(path);
+    EXPECT_EQ(ReadSettings(path).ProxyServer, GetParam().value);
+
+    WriteSettings(path, ReadSettings(path));
+    EXPECT_EQ(ReadSettings(path).ProxyServer, GetParam().value);
+    EXPECT_EQ(ReadBytes(path), firstFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsProxyServer, testing::ValuesIn(kAwkwardValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct WrittenValueCase {
+    const char* name;
+    std::string value;
+    std::string line;
+};
+
+// Ordinary values go into the file unchanged; only values the reader would
+// change are put in double quotes.
+const WrittenValueCase kWrittenValues[] = {
+    {"Host", "proxy.example", "Proxy server=proxy.example"},
+    {"InnerSpace", "a b", "Proxy server=a b"},
+    {"QuoteInside", "a\"b", "Proxy server=a\"b"},
+    {"Empty", "", "Proxy server="},
+    {"DoubleQuoted", "\"a\"", "Proxy server=\"\"a\"\""},
+    {"LeadingSpace", " a", "Proxy server=\" a\""},
+};
+
+class SettingsProxyServerLine : public testing::TestWithParam<WrittenValueCase> {};
+
+} // namespace
+
+TEST_P(SettingsProxyServerLine, AsWritten)
+{
+    ScratchDir dir;
+    Settings settings;
+    settings.ProxyServer = GetParam().value;
+    WriteSettings(dir.File("settings.dat"), settings);
+    std::string expected = kFirstRunFile;
+    expected.replace(expected.find("Proxy server="), 13, GetParam().line);
+    expected.replace(expected.find("Firststarted=0"), 14, "Firststarted=1");
+    EXPECT_EQ(ReadBytes(dir.File("settings.dat")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsProxyServerLine, testing::ValuesIn(kWrittenValues),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the storage child (StorageChild.cpp) as a user without special
+// rights, so that permission bits count: as "nobody" through runuser when
+// the tests run as root, directly otherwise.
+
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+inline constexpr uid_t kNobodyId = 65534;
+
+// True when files can be handed to the plain user the child runs as.
+inline bool PlainUserAvailable()
+{
+    return ::geteuid() != 0 || ::access("/usr/sbin/runuser", X_OK) == 0
+        || ::access("/sbin/runuser", X_OK) == 0;
+}
+
+// The user id the child runs as.
+inline uid_t PlainUserId()
+{
+    return ::geteuid() == 0 ? kNobodyId : ::geteuid();
+}
+
+// Gives a path to the plain user (as root; otherwise it is ours already).
+inline void GiveToPlainUser(const std::string& path)
+{
+    if (::geteuid() == 0 && ::chown(path.c_str(), kNobodyId, kNobodyId) != 0)
+        std::perror("chown");
+}
+
+// The child's output, or nullopt when it could not be run.
+inline std::optional<std::string> RunStorageChild(const QStringList& arguments)
+{
+    QProcess child;
+    if (::geteuid() == 0)
+        child.start(QStringLiteral("runuser"),
+                    QStringList{"-u", "nobody", "--", QStringLiteral(STORAGE_CHILD)} + arguments);
+    else
+        child.start(QStringLiteral(STORAGE_CHILD), arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return std::nullopt;
+    return child.readAllStandardOutput().toStdString();
+}

@@ -1,0 +1,46 @@
+// Runs one save of a data file in a process of its own, so that a test can
+// run it as another user. Prints what each step said: "ok" or the error.
+//
+//   storage_child scores <path>          load, then save the high-score table
+//   storage_child settings <path> <host> read the settings, set the proxy
+//                                        host, write them
+#include "FileError.h"
+#include "HighScoreTable.h"
+#include "Settings.h"
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+void Report(const char* step, const std::function<void()>& action)
+{
+    try {
+        action();
+        std::printf("%s: ok\n", step);
+    } catch (const brickvault::FileError& e) {
+        std::printf("%s: %s\n", step, e.what());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "scores") == 0) {
+        brickvault::HighScoreTable table;
+        Report("load", [&] { table.Load(argv[2]); });
+        Report("save", [&] { table.Save(argv[2]); });
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "settings") == 0) {
+        brickvault::Settings settings = brickvault::ReadSettings(argv[2]);
+        settings.ProxyServer = argv[3];
+        Report("save", [&] { brickvault::WriteSettings(argv[2], settings); });
+        return 0;
+    }
+    std::fprintf(stderr, "usage: storage_child scores <path> | settings <path> <host>\n");
+    return 2;
+}

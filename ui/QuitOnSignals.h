@@ -1,0 +1,37 @@
+#pragma once
+// Turns SIGTERM, SIGINT and SIGHUP (a plain kill, Ctrl+C, logging out) into
+// a normal quit, so that shutdown still writes the settings and the high
+// scores. The signal handler only writes the signal's number into a pipe;
+// the quit itself runs in the event loop: any open dialog is closed as its
+// close box would close it (a running score request is abandoned as a
+// failure first), and once none is left the application quits.
+
+#include <QObject>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace brickvault {
+
+class QuitOnSignals : public QObject {
+public:
+    // Installs the handlers; the destructor puts the default ones back.
+    explicit QuitOnSignals(QObject* parent = nullptr);
+    ~QuitOnSignals() override;
+    QuitOnSignals(const QuitOnSignals&) = delete;
+    QuitOnSignals& operator=(const QuitOnSignals&) = delete;
+
+    // Whether the handlers could be installed.
+    bool Installed() const { return notifier_ != nullptr; }
+
+private:
+    void SignalArrived();
+    void CloseNextWindow();
+
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* closing_ = nullptr;
+    int stepsOnSameWindow_ = 0;
+    QObject* lastWindow_ = nullptr;
+};
+
+} // namespace brickvault
