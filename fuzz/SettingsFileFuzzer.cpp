@@ -11,6 +11,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,22 @@ bool operator==(const Settings& a, const Settings& b)
     return a.MusicOn == b.MusicOn && a.SoundOn == b.SoundOn && a.FirstStarted == b.FirstStarted
         && a.OnlineSubmit == b.OnlineSubmit && a.AutomaticSubmit == b.AutomaticSubmit
         && a.UseProxy == b.UseProxy && a.ProxyServer == b.ProxyServer && a.ProxyPort == b.ProxyPort;
+}
+
+// Prints both sides of a failed round trip, so a finding says which value
+// came back changed.
+void CheckSame(const Settings& saved, const Settings& read)
+{
+    if (saved == read)
+        return;
+    auto show = [](const char* what, const Settings& s) {
+        std::fprintf(stderr, "%s: music %d sound %d first %d online %d auto %d proxy %d port %d server [%s]\n",
+                     what, s.MusicOn, s.SoundOn, s.FirstStarted, s.OnlineSubmit, s.AutomaticSubmit,
+                     s.UseProxy, s.ProxyPort, s.ProxyServer.c_str());
+    };
+    show("saved", saved);
+    show("read ", read);
+    FUZZ_CHECK(saved == read);
 }
 
 void CheckInRange(const Settings& s)
@@ -80,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Saving what was read keeps it; saving new values gives them back.
     WriteSettings(file.path(), read);
-    FUZZ_CHECK(ReadSettings(file.path()) == read);
+    CheckSame(read, ReadSettings(file.path()));
     WriteSettings(file.path(), toSave);
-    FUZZ_CHECK(ReadSettings(file.path()) == toSave);
+    CheckSame(toSave, ReadSettings(file.path()));
     return 0;
 }
