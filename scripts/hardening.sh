@@ -25,8 +25,10 @@ cmake -S "$root" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$asan_build" -j"$jobs"
 
 # Any report ends the process with a failure; leaks are checked at exit with
-# only the system-library entries of lsan.supp allowed.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
+# only the system-library entries of lsan.supp allowed. (strict_string_checks
+# stays off: with it, libxkbcommon's strndup of a shorter string reads as an
+# overflow when the program opens a real X display.)
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
