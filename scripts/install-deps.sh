@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Brickvault
 # need, and only those that are missing, so a second run takes a moment.
+# With --hardening it also installs what the sanitizer and fuzz builds of
+# scripts/hardening.sh need.
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,13 @@ packages=(
   # a real window manager and its window properties, for the window tests
   openbox x11-utils
 )
+if [[ "${1:-}" == --hardening ]]; then
+  packages+=(
+    # clang with libFuzzer and the ASan/UBSan runtimes, and the symbolizer
+    # that turns sanitizer reports into file and line numbers
+    clang libclang-rt-14-dev llvm
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
