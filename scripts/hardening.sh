@@ -41,7 +41,10 @@ peak_memory_tests='BodyIsDiscardedNotKept'
   ctest --output-on-failure -R "$peak_memory_tests") || failed=1
 
 # --- ThreadSanitizer -----------------------------------------------------------
-# Place for the ThreadSanitizer run of the audio library (scripts/tsan-audio.sh).
+# The audio library runs threads of its own (SDL's audio thread, the idle
+# close of the device); its tests run once more under ThreadSanitizer.
+echo "== ThreadSanitizer build of the audio tests in build-tsan/"
+(unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; "$root/scripts/tsan-audio.sh") || failed=1
 
 # --- Fuzz targets ------------------------------------------------------------
 fuzz_build=$root/build-fuzz
