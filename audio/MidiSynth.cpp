@@ -84,6 +84,7 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& mi
     h.player = new_fluid_player(h.synth);
     if (!h.player || fluid_player_add_mem(h.player, midiFile.data(), midiFile.size()) != FLUID_OK)
         return nullptr;
+    fluid_player_set_playback_callback(h.player, &MidiSynth::HandleEvent, midi.get());
     return midi;
 }
 
@@ -139,6 +140,22 @@ MidiSynth::RenderResult MidiSynth::Render(std::int16_t* stereoFrames, int frameC
         }
     }
     return result;
+}
+
+int MidiSynth::HandleEvent(void* self, fluid_midi_event_t* event)
+{
+    auto* midi = static_cast<MidiSynth*>(self);
+    if (midi->skipNotes_.load(std::memory_order_relaxed)) {
+        const int type = fluid_midi_event_get_type(event);
+        if (type == 0x80 || type == 0x90) // note off, note on
+            return FLUID_OK;
+    }
+    return fluid_synth_handle_midi_event(midi->handles_->synth, event);
+}
+
+void MidiSynth::SkipNotes(bool skip)
+{
+    skipNotes_.store(skip, std::memory_order_relaxed);
 }
 
 int MidiSynth::Position() const

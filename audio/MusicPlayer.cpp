@@ -25,6 +25,8 @@ constexpr int kEndTailFrames = AudioOutput::kSampleRate;
 // kilobytes; the synthesizer holds some twenty times a file's size as parsed
 // events, and an enormous file would stall every render and the exit.
 constexpr std::size_t kMaxMusicFileBytes = 4 * 1024 * 1024;
+// Frames rendered between two looks at the commands (about 6 ms).
+constexpr int kCommandSlice = 256;
 
 
 } // namespace
@@ -53,6 +55,15 @@ MusicPlayer::MusicPlayer(QObject* parent)
 
 MusicPlayer::~MusicPlayer()
 {
+    {
+        // A render working through a burst of notes passes over the rest of
+        // them, so unhooking the music below waits for as little as it can.
+        std::lock_guard lock(mutex_);
+        if (synth_)
+            synth_->SkipNotes(true);
+        playing_ = false;
+        ++commandCount_;
+    }
     AudioOutput::Instance().DetachMusic(bridge_.get());
     // A load that never ran is dropped unrun: nothing is loaded on the way out.
 }
@@ -98,31 +109,34 @@ void MusicPlayer::Play()
     // as idle in between.
     bridge_->busy = true;
     if (!AudioOutput::Instance().StartMusic(bridge_.get())) {
-        std::lock_guard lock(mutex_);
-        UpdateBusyLocked();
+        bridge_->busy = false; // there is no device to keep open
         return;
     }
     notifyRequested_ = false;
     std::lock_guard lock(mutex_);
-    if (unplayable_) {
-        UpdateBusyLocked();
+    if (unplayable_)
         return;
-    }
     if (playRequestPending_)
         EndPlayRequestLocked(NotifyResult::Superseded);
-    synth_->Play();
+    if (!playing_ && atEnd_) {
+        // The synthesizer starts a piece that is at its end from the start.
+        atEnd_ = false;
+        position_ = 0;
+    }
     playing_ = true;
     playRequestPending_ = true;
-    UpdateBusyLocked();
+    ++commandCount_;
 }
 
 void MusicPlayer::HaltLocked()
 {
-    if (playing_) {
-        synth_->Stop();
-        playing_ = false;
-        tailFrames_ = kStopTailFrames;
+    if (playing_ && synth_) {
+        // A render now running finishes early instead of sounding notes
+        // that are about to be stopped anyway.
+        synth_->SkipNotes(true);
     }
+    playing_ = false;
+    ++commandCount_;
     if (playRequestPending_)
         EndPlayRequestLocked(NotifyResult::Aborted);
 }
@@ -138,7 +152,6 @@ void MusicPlayer::Stop()
     HaltLocked();
     if (notifyThisStop)
         PostNotify(NotifyResult::Successful);
-    UpdateBusyLocked();
 }
 
 void MusicPlayer::Rewind()
@@ -147,9 +160,9 @@ void MusicPlayer::Rewind()
         return;
     std::lock_guard lock(mutex_);
     HaltLocked();
-    if (synth_)
-        synth_->SeekStart();
-    UpdateBusyLocked();
+    rewindPending_ = true;
+    atEnd_ = false;
+    position_ = 0;
 }
 
 MusicPlayer::MusicMode MusicPlayer::Mode() const
@@ -170,7 +183,12 @@ void MusicPlayer::RequestNotify()
 int MusicPlayer::Position() const
 {
     std::lock_guard lock(mutex_);
-    return synth_ ? synth_->Position() : 0;
+    return position_;
+}
+
+MusicPlayer::RenderCount MusicPlayer::RenderSlices() const
+{
+    return {slicesStarted_.load(), slicesFinished_.load()};
 }
 
 void MusicPlayer::EndPlayRequestLocked(NotifyResult result)
@@ -188,38 +206,96 @@ void MusicPlayer::PostNotify(NotifyResult result)
 
 void MusicPlayer::RenderFromAudioThread(std::int16_t* stereoFrames, int frameCount)
 {
-    std::lock_guard lock(mutex_);
-    if (!synth_ || (!playing_ && tailFrames_ <= 0)) {
+    // In slices, so that a command given during a device buffer takes
+    // effect within a few milliseconds of music.
+    for (int done = 0; done < frameCount;) {
+        const int n = std::min(kCommandSlice, frameCount - done);
+        RenderSlice(stereoFrames + 2 * done, n);
+        done += n;
+    }
+}
+
+void MusicPlayer::RenderSlice(std::int16_t* stereoFrames, int frameCount)
+{
+    MidiSynth* synth = nullptr;
+    long commandsSeen = 0;
+    bool wantPlaying = false;
+    bool rewind = false;
+    {
+        std::lock_guard lock(mutex_);
+        synth = synth_.get();
+        if (synth)
+            synth->SkipNotes(false); // every command given so far is applied below
+        commandsSeen = commandCount_;
+        wantPlaying = playing_ && !unplayable_;
+        rewind = std::exchange(rewindPending_, false);
+    }
+    if (!synth) {
         std::fill_n(stereoFrames, 2 * frameCount, std::int16_t{0});
         return;
     }
-    switch (synth_->Render(stereoFrames, frameCount)) {
+
+    if (rewind) {
+        if (synthPlaying_) {
+            synth->Stop();
+            synthPlaying_ = false;
+            tailFrames_ = kStopTailFrames;
+        }
+        synth->SeekStart();
+    }
+    if (wantPlaying && !synthPlaying_) {
+        synth->Play();
+        synthPlaying_ = true;
+    } else if (!wantPlaying && synthPlaying_) {
+        synth->Stop();
+        synthPlaying_ = false;
+        tailFrames_ = kStopTailFrames;
+    }
+
+    MidiSynth::RenderResult result = MidiSynth::RenderResult::Running;
+    if (synthPlaying_) {
+        ++slicesStarted_;
+        result = synth->Render(stereoFrames, frameCount);
+        ++slicesFinished_;
+    } else if (tailFrames_ > 0) {
+        synth->Render(stereoFrames, frameCount);
+        tailFrames_ -= frameCount;
+    } else {
+        std::fill_n(stereoFrames, 2 * frameCount, std::int16_t{0});
+    }
+
+    std::lock_guard lock(mutex_);
+    // A command given while this slice rendered wins over what the slice
+    // found; the next slice applies it.
+    const bool current = commandCount_ == commandsSeen;
+    switch (result) {
     case MidiSynth::RenderResult::Ended:
-        playing_ = false;
+        synthPlaying_ = false;
         tailFrames_ = kEndTailFrames;
-        if (playRequestPending_)
-            EndPlayRequestLocked(NotifyResult::Successful);
+        if (current) {
+            playing_ = false;
+            atEnd_ = true;
+            position_ = synth->Position();
+            if (playRequestPending_)
+                EndPlayRequestLocked(NotifyResult::Successful);
+        }
         break;
     case MidiSynth::RenderResult::Failed:
         // The synthesizer could not use the file after all: from now on the
         // player counts as not open, so nothing restarts it.
+        synthPlaying_ = false;
+        tailFrames_ = 0;
         playing_ = false;
         unplayable_ = true;
-        tailFrames_ = 0;
         if (playRequestPending_)
             EndPlayRequestLocked(NotifyResult::Aborted);
         break;
     case MidiSynth::RenderResult::Running:
-        if (!playing_)
-            tailFrames_ -= frameCount;
+        if (synthPlaying_ && current)
+            position_ = synth->Position();
         break;
     }
-    UpdateBusyLocked();
-}
-
-void MusicPlayer::UpdateBusyLocked()
-{
-    bridge_->busy = playing_ || tailFrames_ > 0;
+    bridge_->busy = playing_ || synthPlaying_ || tailFrames_ > 0;
 }
 
 } // namespace brickvault::audio

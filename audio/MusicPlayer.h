@@ -25,6 +25,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -63,6 +64,14 @@ public:
     // Position in MIDI ticks from the start of the piece.
     int Position() const;
 
+    // How many slices of music the audio thread has begun and finished
+    // rendering (for tests and the cost probe).
+    struct RenderCount {
+        long started = 0;
+        long finished = 0;
+    };
+    RenderCount RenderSlices() const;
+
 signals:
     void notify(brickvault::audio::MusicPlayer::NotifyResult result);
 
@@ -71,24 +80,36 @@ private:
 
     bool EnsureLoaded();
     void EndPlayRequestLocked(NotifyResult result);
-    // Stops a playing piece (keeping its position) and ends its play request.
+    // Halts a playing piece (keeping its position) and ends its play request.
     void HaltLocked();
     void PostNotify(NotifyResult result);
     void RenderFromAudioThread(std::int16_t* stereoFrames, int frameCount);
-    void UpdateBusyLocked();
+    void RenderSlice(std::int16_t* stereoFrames, int frameCount);
 
     std::unique_ptr<MusicBridge> bridge_;
     std::future<std::unique_ptr<MidiSynth>> loading_;
     bool open_ = false;
     bool notifyRequested_ = false;
+    std::atomic<long> slicesStarted_{0};
+    std::atomic<long> slicesFinished_{0};
 
-    // Shared with the audio thread.
+    // The commands hand their effect to the audio thread through these
+    // fields. The audio thread holds mutex_ only to read or update them
+    // between slices, never while it synthesises, so no command waits for a
+    // render.
     mutable std::mutex mutex_;
-    std::unique_ptr<MidiSynth> synth_;
-    bool playing_ = false;
+    std::unique_ptr<MidiSynth> synth_; // set by the first Play; then synthesised only on the audio thread
+    bool playing_ = false;          // what Mode() reports
     bool playRequestPending_ = false;
-    bool unplayable_ = false; // the synthesizer rejected the file while playing
-    int tailFrames_ = 0; // frames still rendered after a stop, for release tails
+    bool unplayable_ = false;       // the synthesizer rejected the file while playing
+    bool rewindPending_ = false;    // a Rewind the audio thread has not applied yet
+    bool atEnd_ = false;            // the piece played to its end and was not rewound since
+    int position_ = 0;              // what Position() reports
+    long commandCount_ = 0;         // counts the commands that change what plays
+
+    // Only on the audio thread.
+    bool synthPlaying_ = false;     // the synthesizer's player is running
+    int tailFrames_ = 0;            // frames still rendered after a stop, for release tails
 };
 
 } // namespace brickvault::audio

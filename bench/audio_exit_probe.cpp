@@ -1,6 +1,7 @@
 // Measures how long the heaviest music file the player accepts holds up the
-// program: opening it, the first play, a stop while it plays, and the exit
-// (destroying the player while the audio thread renders it).
+// program: opening it, the first play, a stop while the audio thread works
+// through the first burst of notes, and the exit (destroying the player while
+// it plays, and while the audio thread is inside that burst).
 //
 //   SDL_AUDIODRIVER=dummy audio_exit_probe [dense|sparse]
 //
@@ -51,6 +52,23 @@ double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Waits until the audio thread is inside the first slice of the piece.
+bool WaitForFirstSlice(const MusicPlayer& player)
+{
+    for (int i = 0; i < 10000; ++i) {
+        if (player.RenderSlices().started >= 1)
+            return player.RenderSlices().finished == 0;
+        QThread::msleep(1);
+    }
+    return false;
+}
+
+void WaitForSlicesToFinish(const MusicPlayer& player)
+{
+    while (player.RenderSlices().finished < player.RenderSlices().started)
+        QThread::msleep(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,14 +88,24 @@ int main(int argc, char** argv)
     t = Clock::now();
     player->Play();
     std::printf("first play (soundfont and piece): %.1f ms\n", MsSince(t));
-    QThread::msleep(1500);
+    const bool inBurst = WaitForFirstSlice(*player);
     t = Clock::now();
     player->Stop();
-    std::printf("stop while playing: %.1f ms\n", MsSince(t));
+    std::printf("stop while playing%s: %.1f ms\n", inBurst ? " (inside the first slice)" : "", MsSince(t));
+    WaitForSlicesToFinish(*player);
+    std::printf("  the first slice ended %.1f ms after the stop\n", MsSince(t));
     player->Play();
     QThread::msleep(500);
     t = Clock::now();
     player.reset();
     std::printf("destroy while playing (exit): %.1f ms\n", MsSince(t));
+
+    player = std::make_unique<MusicPlayer>();
+    player->Open(path);
+    player->Play();
+    const bool destroyInBurst = WaitForFirstSlice(*player);
+    t = Clock::now();
+    player.reset();
+    std::printf("destroy while playing%s: %.1f ms\n", destroyInBurst ? " (inside the first slice)" : "", MsSince(t));
     return 0;
 }
