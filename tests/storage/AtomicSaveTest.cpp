@@ -14,15 +14,6 @@
 
 namespace {
 
-std::vector<std::string> FileNames(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The number of a process that has ended: a child that exits at once.
 pid_t EndedProcessId()
 {

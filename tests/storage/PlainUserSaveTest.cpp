@@ -21,15 +21,6 @@ std::string PatternBytes(std::size_t size)
     return bytes;
 }
 
-std::vector<std::string> FileNames(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A settings file with every key at its default but the proxy host.
 std::string SettingsText(const std::string& proxy)
 {

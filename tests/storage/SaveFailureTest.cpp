@@ -30,15 +30,6 @@ std::string ErrorOf(const std::function<void()>& call)
     }
 }
 
-std::vector<std::string> FileNames(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A table whose save differs from the file it was loaded from.
 HighScoreTable ChangedTable()
 {
