@@ -22,6 +22,17 @@ const QByteArray kCommonTail =
     "Content-type: application/x-www-form-urlencoded\r\n"
     "\r\n";
 
+// The message of the HttpError a request ends with, or "" when it succeeds.
+std::string FailureOf(HttpClient& http, const QString& url)
+{
+    try {
+        http.Get(url);
+        return "";
+    } catch (const HttpError& error) {
+        return error.what();
+    }
+}
+
 QString Local(const LoopbackServer& server, const char* target)
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(target);
@@ -271,12 +282,7 @@ TEST(HttpClient, WholeRequestEndsAtItsOverallLimit)
     HttpClient http;
     EXPECT_EQ(http.WholeTimeOut, 120000);
     http.WholeTimeOut = 500;
-    try {
-        http.Get(Local(server, "/"));
-        ADD_FAILURE() << "the request succeeded";
-    } catch (const HttpError& error) {
-        EXPECT_STREQ(error.what(), "request took longer than its overall limit");
-    }
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "request took longer than its overall limit");
     EXPECT_LT(server.headerLinesSent(), 30);
 }
 
@@ -290,12 +296,7 @@ TEST(HttpClient, OverallLimitSpansTheRedirectsOfOneRequest)
     server.trickleIntervalMs = 100;
     HttpClient http;
     http.WholeTimeOut = 500;
-    try {
-        http.Get(Local(server, "/"));
-        ADD_FAILURE() << "the request succeeded";
-    } catch (const HttpError& error) {
-        EXPECT_STREQ(error.what(), "request took longer than its overall limit");
-    }
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "request took longer than its overall limit");
     EXPECT_GE(server.connections(), 2);
 }
 
@@ -309,12 +310,7 @@ TEST(HttpClient, AbortEndsARunningRequestAtOnce)
             http.Abort();
     });
     poll.start(5);
-    try {
-        http.Get(Local(server, "/"));
-        ADD_FAILURE() << "the request succeeded";
-    } catch (const HttpError& error) {
-        EXPECT_STREQ(error.what(), "request aborted"); // not the 25 s limit
-    }
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "request aborted"); // not the 25 s limit
     poll.stop();
     // An abort outside a request does not spoil the next one.
     LoopbackServer working(Behaviour::Answer);
