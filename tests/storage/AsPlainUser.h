@@ -3,8 +3,10 @@
 // rights, so that permission bits count: as "nobody" through runuser when
 // the tests run as root, directly otherwise.
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -34,13 +36,28 @@ inline void GiveToPlainUser(const std::string& path)
         std::perror("chown");
 }
 
+// A copy of the child that the plain user can run: the build folder may
+// sit inside a folder only its owner can enter (a private temporary clone).
+inline QString ChildForPlainUser()
+{
+    static QTemporaryDir folder;
+    static const QString copy = [] {
+        const QString path = folder.filePath(QStringLiteral("storage_child"));
+        ::chmod(folder.path().toLocal8Bit().constData(), 0755);
+        QFile::copy(QStringLiteral(STORAGE_CHILD), path);
+        ::chmod(path.toLocal8Bit().constData(), 0755);
+        return path;
+    }();
+    return copy;
+}
+
 // The child's output, or nullopt when it could not be run.
 inline std::optional<std::string> RunStorageChild(const QStringList& arguments)
 {
     QProcess child;
     if (::geteuid() == 0)
         child.start(QStringLiteral("runuser"),
-                    QStringList{"-u", "nobody", "--", QStringLiteral(STORAGE_CHILD)} + arguments);
+                    QStringList{"-u", "nobody", "--", ChildForPlainUser()} + arguments);
     else
         child.start(QStringLiteral(STORAGE_CHILD), arguments);
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
