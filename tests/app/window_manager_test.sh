@@ -37,7 +37,15 @@ wait_window() { # title pattern -> id of the visible window
   done
   fail "window '$1' did not appear"
 }
-actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+# The manager sets the allowed actions once it has taken the window on,
+# which can be a moment after the window shows.
+actions() {
+  for _ in $(seq 100); do
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q = && break
+    sleep 0.1
+  done
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS
+}
 # The frame as "left top right bottom", from the client's place and the extents.
 frame() {
   local id=$1 x y w h l r t b
