@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Brickvault and starts it.
-# The game reads its sounds, music and animation from its working folder and
-# keeps highscore.dat and settings.dat there: that folder is
-# ${XDG_DATA_HOME:-~/.local/share}/brickvault, so every start finds them again.
+# The build is installed into a folder of its own inside the build folder and
+# started through the same launcher as an installed game: it makes the
+# player's folder ${XDG_DATA_HOME:-~/.local/share}/brickvault, puts the
+# sounds, music and animation there and starts the game in it, where it also
+# keeps highscore.dat and settings.dat, so every start finds them again.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=${BRICKVAULT_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
-data=${XDG_DATA_HOME:-$HOME/.local/share}/brickvault
-mkdir -p "$data"
-cp -f "$root"/assets/sounds/*.wav "$root"/assets/music/zirodo.mid "$root"/assets/animation/bar2.avi "$data"/
-cd "$data"
-exec "${BRICKVAULT_BUILD_DIR:-$root/build}/app/brickvault" "$@"
+cmake --install "$build" --prefix "$build/stage" > /dev/null
+exec "$build/stage/bin/brickvault" "$@"

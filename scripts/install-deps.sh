@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool
   # a real window manager and its window properties, for the window tests
   openbox x11-utils
+  # the package and its checks: desktop entry, AppStream metainfo, lintian
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 if [[ "${1:-}" == --hardening ]]; then
   packages+=(

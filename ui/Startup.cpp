@@ -63,6 +63,8 @@ void DestroyWindows()
 int RunBrickvault()
 {
     QApplication::setApplicationName(QStringLiteral("Brickvault"));
+    // Lets the desktop match the windows with the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRICKVAULT_APP_ID));
     // Installed first, so a signal at any later moment still ends in the
     // shutdown that writes both files.
     QuitOnSignals quitOnSignals;

@@ -40,22 +40,27 @@ QColor cellColour(int col, int row)
     return dark;
 }
 
-// Sizes in pixels: white border, black line, cell. Chosen so that every size
+// Sizes in pixels: white border, black line, cell, and whether a black line
+// closes the grid on the right and at the bottom. Chosen so that every size
 // adds up exactly and all edges fall on whole pixels.
 struct Grid {
     int border, line, cell;
+    bool closed;
 };
 
 Grid gridFor(int n)
 {
-    // 2 x border + 5 x line + 4 x cell == n for each size.
+    // 2 x border + (5 or 4) x line + 4 x cell == n for each size. The small
+    // sizes leave out the closing line: the cells' dark bevel closes them.
     switch (n) {
-    case 16: return {0, 1, 3};   // 4 x (line + cell); the cells' dark bevel closes it
-    case 32: return {1, 2, 5};
-    case 48: return {1, 2, 9};
-    case 64: return {3, 2, 12};
-    case 128: return {4, 4, 25};
-    case 256: return {8, 8, 50};
+    case 16: return {0, 1, 3, false};
+    case 22: return {0, 2, 3, true};
+    case 24: return {0, 1, 5, false};
+    case 32: return {1, 2, 5, true};
+    case 48: return {1, 2, 9, true};
+    case 64: return {3, 2, 12, true};
+    case 128: return {4, 4, 25, true};
+    case 256: return {8, 8, 50, true};
     }
     std::fprintf(stderr, "artgen: no icon layout for %d pixels\n", n);
     std::exit(1);
@@ -65,6 +70,10 @@ Grid gridFor(int n)
 QImage appIcon(int n)
 {
     const Grid g = gridFor(n);
+    if (2 * g.border + (g.closed ? 5 : 4) * g.line + 4 * g.cell != n) {
+        std::fprintf(stderr, "artgen: icon layout for %d pixels does not add up\n", n);
+        std::exit(1);
+    }
     QImage img(n, n, QImage::Format_ARGB32);
     img.fill(Qt::white);
     const int inner = n - 2 * g.border;

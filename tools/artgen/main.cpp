@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     for (const auto& s : sprites)
         save(dir, s.name, cellSprite(s.colours));
 
-    for (int n : {16, 32, 48, 64, 128, 256})
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256})
         save(dir, QStringLiteral("icon-%1.png").arg(n), appIcon(n));
 
     checkCutOut(dir, "backdrop.png", "playfield.png", kPlayFieldCut);

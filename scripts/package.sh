@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brickvault and makes its Debian package:
+# build/package/brickvault_<version>_<arch>.deb (or under $BRICKVAULT_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BRICKVAULT_BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+cd "$build"
+cpack -G DEB
