@@ -36,7 +36,10 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # The test that bounds the process's peak memory cannot pass while ASan's
 # quarantine holds freed memory back, so it runs on its own without one.
 peak_memory_tests='BodyIsDiscardedNotKept'
-(cd "$asan_build" && ctest --output-on-failure -j"$jobs" -E "$peak_memory_tests") || failed=1
+# Packages are made from the plain build (test.sh checks that one), never
+# from this instrumented one.
+not_here='^Packaging\.DebianPackage$'
+(cd "$asan_build" && ctest --output-on-failure -j"$jobs" -E "$peak_memory_tests|$not_here") || failed=1
 (cd "$asan_build" && ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=0 \
   ctest --output-on-failure -R "$peak_memory_tests") || failed=1
 
