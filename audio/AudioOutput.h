@@ -1,28 +1,26 @@
 #pragma once
-// The one sound device of the program, shared by the effects and the music.
+// The program's way to its one sound device, shared by the effects and the
+// music. The sound libraries sit in a plugin (AudioBackend.h) that is loaded
+// the first time something must sound; without the plugin, or without a
+// usable device, everything stays silent.
 //
-// The device is opened when something is about to play and closed again when
-// nothing has played for a short while, so an idle program has no audio
-// thread waking it up. When no device can be opened everything stays silent.
-// All SDL_mixer calls go through this class, under its lock.
+// The first open of the device can take a tenth of a second, longest when
+// there is no device at all. An effect that finds the plugin not yet loaded
+// therefore loads it, opens the device and plays on a thread of its own and
+// returns at once; whatever needs the device meanwhile waits for that start,
+// so everything still sounds in the order it was asked for.
+
+#include "AudioBackend.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace brickvault::audio {
-
-// What the device plays as music: interleaved 16-bit stereo frames at
-// AudioOutput::kSampleRate. Render runs on the audio thread.
-class MusicSource {
-public:
-    virtual ~MusicSource() = default;
-    virtual void Render(std::int16_t* stereoFrames, int frameCount) = 0;
-    // Something is still sounding or about to sound; keeps the device open.
-    virtual bool Busy() const = 0;
-};
 
 class AudioOutput {
 public:
@@ -32,7 +30,18 @@ public:
 
     static AudioOutput& Instance();
 
-    // Runs action with the device open and the lock held; returns false
+    // The backend, loaded now if nobody asked for it before, after any start
+    // in the background has finished; nullptr when there is none.
+    AudioBackend* Backend();
+
+    // Runs task with the backend: at once when it is loaded, otherwise on
+    // the starting thread after the plugin has loaded and the device has
+    // been tried. A task given while the start is still under way replaces
+    // the one waiting before it (effects cut each other off anyway). Without
+    // a backend the task is dropped.
+    void WithBackendSoon(std::function<void(AudioBackend&)> task);
+
+    // Runs action with the device open and its lock held; returns false
     // without running it when there is no usable device.
     bool WithDevice(const std::function<void()>& action);
 
@@ -44,6 +53,12 @@ public:
     // The device is open right now (for tests and the cost probe).
     bool IsOpen();
 
+    // For tests: the plugin to load instead of the usual one, and a hook
+    // that runs just before the first open of the device is tried. Both
+    // must be set before anything has sounded.
+    void UsePluginForTesting(const std::string& path);
+    void BeforeFirstOpenForTesting(std::function<void()> hook);
+
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
@@ -51,19 +66,19 @@ private:
     AudioOutput();
     ~AudioOutput();
 
-    bool EnsureOpenLocked();
-    void CloseLocked();
-    bool BusyLocked() const;
-    void CloseWhenIdle();
+    enum class LoadState { NotLoaded, Starting, Loaded };
+
+    std::unique_ptr<AudioBackend> LoadAndOpen();
+    void StartInBackground();
 
     std::mutex mutex_;
-    std::condition_variable wake_;
-    bool sdlReady_ = false;
-    bool open_ = false;
-    bool quitting_ = false;
-    std::int64_t lastFailureMs_ = -1;
-    MusicSource* music_ = nullptr;
-    std::thread idleCloser_;
+    std::condition_variable loaded_;
+    LoadState state_ = LoadState::NotLoaded;
+    std::unique_ptr<AudioBackend> backend_; // fixed once state_ is Loaded
+    std::function<void(AudioBackend&)> waitingTask_;
+    std::thread starter_;
+    std::string pluginPath_;
+    std::function<void()> beforeFirstOpen_;
 };
 
 } // namespace brickvault::audio

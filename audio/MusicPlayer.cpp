@@ -2,8 +2,8 @@
 
 #include "AudioOutput.h"
 #include "MidiFileCheck.h"
-#include "MidiSynth.h"
 #include "RegularFile.h"
+#include "SoundFont.h"
 
 #include <QMetaObject>
 
@@ -65,7 +65,6 @@ MusicPlayer::~MusicPlayer()
         ++commandCount_;
     }
     AudioOutput::Instance().DetachMusic(bridge_.get());
-    // A load that never ran is dropped unrun: nothing is loaded on the way out.
 }
 
 void MusicPlayer::Open(const std::string& fileName)
@@ -77,22 +76,22 @@ void MusicPlayer::Open(const std::string& fileName)
     std::optional<std::vector<std::uint8_t>> file = ReadRegularFile(fileName, kMaxMusicFileBytes);
     if (!file || !IsPlayableMidiFile(*file))
         return;
-    std::vector<std::uint8_t> data = std::move(*file);
-    open_ = true;
     // Loading the soundfont takes a tenth of a second or more and much
-    // memory: it waits for the first Play, so a program that only starts,
-    // or never plays music, pays neither.
-    loading_ = std::async(std::launch::deferred, [data = std::move(data)] {
-        return MidiSynth::Create(data, AudioOutput::kSampleRate);
-    });
+    // memory: it waits for the first Play on a sound device, so a program
+    // that only starts, never plays music or has no device pays neither.
+    midiFile_ = std::move(*file);
+    open_ = true;
 }
 
 bool MusicPlayer::EnsureLoaded()
 {
     if (!open_)
         return false;
-    if (loading_.valid()) {
-        std::unique_ptr<MidiSynth> synth = loading_.get();
+    if (!midiFile_.empty()) {
+        std::unique_ptr<Synthesizer> synth;
+        if (AudioBackend* backend = AudioOutput::Instance().Backend())
+            synth = backend->CreateSynthesizer(midiFile_, AudioOutput::kSampleRate, FindSoundFont());
+        midiFile_ = {};
         if (!synth)
             open_ = false;
         std::lock_guard lock(mutex_);
@@ -103,13 +102,18 @@ bool MusicPlayer::EnsureLoaded()
 
 void MusicPlayer::Play()
 {
-    if (!EnsureLoaded())
+    if (!open_)
         return;
     // Marked busy before the device is asked for, so it cannot be closed
     // as idle in between.
     bridge_->busy = true;
     if (!AudioOutput::Instance().StartMusic(bridge_.get())) {
         bridge_->busy = false; // there is no device to keep open
+        return;
+    }
+    // The device renders silence until the synthesizer is there.
+    if (!EnsureLoaded()) {
+        bridge_->busy = false;
         return;
     }
     notifyRequested_ = false;
@@ -217,7 +221,7 @@ void MusicPlayer::RenderFromAudioThread(std::int16_t* stereoFrames, int frameCou
 
 void MusicPlayer::RenderSlice(std::int16_t* stereoFrames, int frameCount)
 {
-    MidiSynth* synth = nullptr;
+    Synthesizer* synth = nullptr;
     long commandsSeen = 0;
     bool wantPlaying = false;
     bool rewind = false;
@@ -252,7 +256,7 @@ void MusicPlayer::RenderSlice(std::int16_t* stereoFrames, int frameCount)
         tailFrames_ = kStopTailFrames;
     }
 
-    MidiSynth::RenderResult result = MidiSynth::RenderResult::Running;
+    Synthesizer::RenderResult result = Synthesizer::RenderResult::Running;
     if (synthPlaying_) {
         ++slicesStarted_;
         result = synth->Render(stereoFrames, frameCount);
@@ -269,7 +273,7 @@ void MusicPlayer::RenderSlice(std::int16_t* stereoFrames, int frameCount)
     // found; the next slice applies it.
     const bool current = commandCount_ == commandsSeen;
     switch (result) {
-    case MidiSynth::RenderResult::Ended:
+    case Synthesizer::RenderResult::Ended:
         synthPlaying_ = false;
         tailFrames_ = kEndTailFrames;
         if (current) {
@@ -280,7 +284,7 @@ void MusicPlayer::RenderSlice(std::int16_t* stereoFrames, int frameCount)
                 EndPlayRequestLocked(NotifyResult::Successful);
         }
         break;
-    case MidiSynth::RenderResult::Failed:
+    case Synthesizer::RenderResult::Failed:
         // The synthesizer could not use the file after all: from now on the
         // player counts as not open, so nothing restarts it.
         synthPlaying_ = false;
@@ -290,7 +294,7 @@ void MusicPlayer::RenderSlice(std::int16_t* stereoFrames, int frameCount)
         if (playRequestPending_)
             EndPlayRequestLocked(NotifyResult::Aborted);
         break;
-    case MidiSynth::RenderResult::Running:
+    case Synthesizer::RenderResult::Running:
         if (synthPlaying_ && current)
             position_ = synth->Position();
         break;

@@ -27,7 +27,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,7 +34,7 @@
 
 namespace brickvault::audio {
 
-class MidiSynth;
+class Synthesizer;
 class MusicBridge;
 
 class MusicPlayer : public QObject {
@@ -51,8 +50,8 @@ public:
     ~MusicPlayer() override;
 
     // Reads and checks the MIDI file; the soundfont and the piece are
-    // prepared by the first Play, which waits for them. Only the first
-    // successful Open counts.
+    // prepared by the first Play that finds a sound device, which waits for
+    // them. Only the first successful Open counts.
     void Open(const std::string& fileName);
 
     void Rewind();         // to the start; a playing piece stops
@@ -87,7 +86,7 @@ private:
     void RenderSlice(std::int16_t* stereoFrames, int frameCount);
 
     std::unique_ptr<MusicBridge> bridge_;
-    std::future<std::unique_ptr<MidiSynth>> loading_;
+    std::vector<std::uint8_t> midiFile_; // until the synthesizer has been made of it
     bool open_ = false;
     bool notifyRequested_ = false;
     std::atomic<long> slicesStarted_{0};
@@ -98,7 +97,7 @@ private:
     // between slices, never while it synthesises, so no command waits for a
     // render.
     mutable std::mutex mutex_;
-    std::unique_ptr<MidiSynth> synth_; // set by the first Play; then synthesised only on the audio thread
+    std::unique_ptr<Synthesizer> synth_; // set by the first Play on a device; then synthesised only on the audio thread
     bool playing_ = false;          // what Mode() reports
     bool playRequestPending_ = false;
     bool unplayable_ = false;       // the synthesizer rejected the file while playing

@@ -4,70 +4,63 @@
 #include "DefaultAlert.h"
 #include "RegularFile.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace brickvault::audio {
 
 namespace {
 
-constexpr int kEffectChannel = 0;
 // A synchronous effect holds up its caller (the game's landing) for at most
 // this long; a longer sound plays on by itself after the call returns.
 constexpr std::chrono::milliseconds kLongestSynchronousWait{1000};
 
-// The chunk on the effect channel; freed when the next effect replaces it.
-// Only touched under the device lock.
-Mix_Chunk* currentEffect = nullptr;
-
-Mix_Chunk* LoadEffect(const std::string& fileName)
+// The effect's file image, read now from the working directory. Only a
+// regular file: a FIFO or a device under an effect's name would block the
+// open or the read for ever. Nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadEffect(const std::string& fileName)
 {
-    // Only a regular file: a FIFO or a device under an effect's name would
-    // block the open or the read for ever.
-    if (std::FILE* file = OpenRegularFile(fileName)) {
-        SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
-        if (!stream)
-            std::fclose(file);
-        else if (Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1))
-            return chunk;
-    }
-    const auto& alert = DefaultAlertWav();
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(alert.data(), static_cast<int>(alert.size())), 1);
+    return ReadRegularFile(fileName, std::numeric_limits<std::size_t>::max());
 }
 
-bool EffectStillPlaying()
+// Starts the effect, or the built-in alert in place of a file that is
+// missing or cannot be decoded; true when something started.
+bool StartEffect(AudioBackend& backend, const std::optional<std::vector<std::uint8_t>>& wav,
+                 std::chrono::microseconds& length)
 {
-    bool playing = false;
-    AudioOutput::Instance().WithDevice([&] { playing = Mix_Playing(kEffectChannel) != 0; });
-    return playing;
+    std::int64_t micros = 0;
+    auto started = AudioBackend::EffectStart::NotDecodable;
+    if (wav)
+        started = backend.PlayEffect(*wav, micros);
+    if (started == AudioBackend::EffectStart::NotDecodable)
+        started = backend.PlayEffect(DefaultAlertWav(), micros);
+    length = std::chrono::microseconds(micros);
+    return started == AudioBackend::EffectStart::Started;
 }
 
 } // namespace
 
 void PlaySound(const std::string& fileName, bool synchronous)
 {
+    auto wav = ReadEffect(fileName);
+    if (!synchronous) {
+        // The first sound of all may wait for the plugin and the device on
+        // a thread of its own; later ones start at once.
+        AudioOutput::Instance().WithBackendSoon([wav = std::move(wav)](AudioBackend& backend) {
+            std::chrono::microseconds length{0};
+            StartEffect(backend, wav, length);
+        });
+        return;
+    }
+
+    AudioBackend* backend = AudioOutput::Instance().Backend();
     std::chrono::microseconds length{0};
-    bool started = false;
-    AudioOutput::Instance().WithDevice([&] {
-        Mix_Chunk* chunk = LoadEffect(fileName);
-        if (!chunk)
-            return;
-        Mix_HaltChannel(kEffectChannel);
-        if (currentEffect)
-            Mix_FreeChunk(currentEffect);
-        currentEffect = chunk;
-        if (Mix_PlayChannel(kEffectChannel, chunk, 0) < 0)
-            return;
-        started = true;
-        length = std::chrono::microseconds(
-            static_cast<std::int64_t>(chunk->alen) * 1000000
-            / (AudioOutput::kSampleRate * AudioOutput::kBytesPerFrame));
-    });
-    if (!started || !synchronous)
+    if (!backend || !StartEffect(*backend, wav, length))
         return;
 
     // The mixer is done with a chunk up to one buffer before it is heard,
@@ -79,7 +72,7 @@ void PlaySound(const std::string& fileName, bool synchronous)
     const auto start = Clock::now();
     const auto limit = start + kLongestSynchronousWait;
     std::this_thread::sleep_until(std::min(start + length, limit));
-    while (Clock::now() < limit && EffectStillPlaying())
+    while (Clock::now() < limit && backend->EffectPlaying())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 

@@ -4,7 +4,9 @@
 #include "AudioTestSupport.h"
 #include "MusicPlayer.h"
 #include "SoundEffects.h"
+#include "SoundFont.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -59,6 +61,18 @@ int PeakOfRawFile(const QString& path)
     return peak;
 }
 
+// Bytes this process has read from files so far.
+long long BytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 } // namespace
 
 // ---- No sound device --------------------------------------------------------
@@ -86,8 +100,14 @@ void NoDeviceChild()
     int notifications = 0;
     QObject::connect(&player, &MusicPlayer::notify, [&] { ++notifications; });
     player.Open(FIXTURES_DIR "/short.mid");
+    const long long before = BytesRead();
     player.Play();
     EXPECT_NE(player.Mode(), MusicPlayer::MusicMode::Playing);
+    // With nothing to play it on, the soundfont is never loaded: loading it
+    // would read a good part of it.
+    const QFileInfo soundFont(QString::fromStdString(brickvault::audio::FindSoundFont()));
+    ASSERT_TRUE(soundFont.exists()) << "no General MIDI soundfont installed";
+    EXPECT_LT(BytesRead() - before, soundFont.size() / 10);
     RunEventLoopFor(2000);
     EXPECT_EQ(notifications, 0);
     player.Rewind();
@@ -120,6 +140,47 @@ void DiskOutputChild()
     }
 }
 
+// ---- A device that never blocks ---------------------------------------------
+
+// The disk driver with no delay takes every buffer at once, like ALSA's null
+// device: the music must still be rendered no faster than real time.
+TEST(audioNonBlockingDevice, MusicKeepsToRealTime)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(RunChild("audioNonBlockingDeviceChild.*", "nonblocking",
+                       {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIODELAY=0",
+                        "SDL_DISKAUDIOFILE=" + dir.filePath("out.raw")}),
+              0);
+}
+
+// Runs only in a child process whose device never blocks.
+void NonBlockingChild()
+{
+    const QString output = QProcessEnvironment::systemEnvironment().value("SDL_DISKAUDIOFILE");
+    const auto start = std::chrono::steady_clock::now();
+    MusicPlayer player;
+    player.Open(FIXTURES_DIR "/short.mid");
+    player.Play();
+    ASSERT_EQ(player.Mode(), MusicPlayer::MusicMode::Playing);
+    RunEventLoopFor(600);
+
+    // Everything written and reached so far, then the time: the time is
+    // read last, so it is never less than the time that output took.
+    const long long framesWritten = QFileInfo(output).size() / brickvault::audio::AudioOutput::kBytesPerFrame;
+    const int position = player.Position();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // Ahead of the clock by three device buffers at most (1024 frames each).
+    const double framesAllowed = elapsed * brickvault::audio::AudioOutput::kSampleRate + 3 * 1024;
+    EXPECT_GT(framesWritten, 0);
+    EXPECT_LE(framesWritten, framesAllowed) << "after " << elapsed << " s";
+    // The fixture runs at 960 ticks a second.
+    EXPECT_GT(position, 0);
+    EXPECT_LE(position, 960.0 * framesAllowed / brickvault::audio::AudioOutput::kSampleRate)
+        << "after " << elapsed << " s";
+    player.Stop();
+}
+
 // The child tests exist only in the child processes, so a normal run
 // neither lists nor skips them.
 template <void (*Body)()>
@@ -136,5 +197,8 @@ const bool kChildTestsRegistered = [] {
     ::testing::RegisterTest("audioDiskOutputChild", "PlaysSomething", nullptr, nullptr, __FILE__,
                             __LINE__,
                             []() -> ::testing::Test* { return new ChildTest<DiskOutputChild>; });
+    ::testing::RegisterTest("audioNonBlockingDeviceChild", "KeepsToRealTime", nullptr, nullptr, __FILE__,
+                            __LINE__,
+                            []() -> ::testing::Test* { return new ChildTest<NonBlockingChild>; });
     return true;
 }();

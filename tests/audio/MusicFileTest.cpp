@@ -1,8 +1,8 @@
 // Music files the player must refuse: it stays NotOpen and silent, exactly
 // as for a missing file, instead of playing for ever or holding up the exit.
 #include "AudioTestSupport.h"
-#include "MidiSynth.h"
 #include "MusicPlayer.h"
+#include "SoundFont.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,7 @@
 #include <vector>
 
 using brickvault::audio::AudioOutput;
-using brickvault::audio::MidiSynth;
+using brickvault::audio::Synthesizer;
 using brickvault::audio::MusicPlayer;
 using Mode = MusicPlayer::MusicMode;
 using namespace audio_test;
@@ -159,14 +159,17 @@ TEST(audioMusicFile, FifoInPlaceOfTheMusicFileLeavesThePlayerNotOpen)
 // there, reported as a failure rather than playing silence for ever.
 TEST(audioMusicFile, SynthesizerThatGivesUpOnTheFileSaysSo)
 {
-    auto synth = MidiSynth::Create(MidiFile(kOneNote, 8), AudioOutput::kSampleRate);
+    auto* backend = AudioOutput::Instance().Backend();
+    ASSERT_TRUE(backend);
+    auto synth = backend->CreateSynthesizer(MidiFile(kOneNote, 8), AudioOutput::kSampleRate,
+                                            brickvault::audio::FindSoundFont());
     ASSERT_TRUE(synth);
     synth->Play();
     std::vector<std::int16_t> buffer(2 * 1024);
-    auto result = MidiSynth::RenderResult::Running;
-    for (int i = 0; i < 100 && result == MidiSynth::RenderResult::Running; ++i)
+    auto result = Synthesizer::RenderResult::Running;
+    for (int i = 0; i < 100 && result == Synthesizer::RenderResult::Running; ++i)
         result = synth->Render(buffer.data(), 1024);
-    EXPECT_EQ(result, MidiSynth::RenderResult::Failed);
+    EXPECT_EQ(result, Synthesizer::RenderResult::Failed);
 }
 
 // Bytes this process has read from files so far.
@@ -205,7 +208,8 @@ TEST(audioMusicFile, SynthesizerSettingsDoNotAskTheSoundDriverForDevices)
     // SDL driver would read SDL's device list, which the idle-close thread
     // may be freeing at that moment.
     ASSERT_TRUE(AudioOutput::Instance().WithDevice([] {}));
-    auto synth = MidiSynth::Create(MidiFile(kOneNote), AudioOutput::kSampleRate);
+    auto synth = AudioOutput::Instance().Backend()->CreateSynthesizer(
+        MidiFile(kOneNote), AudioOutput::kSampleRate, brickvault::audio::FindSoundFont());
     ASSERT_TRUE(synth);
     fluid_settings_t* settings = new_fluid_settings();
     EXPECT_EQ(fluid_settings_get_type(settings, "audio.sdl2.device"), FLUID_NO_TYPE);

@@ -3,7 +3,6 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <mutex>
 
 namespace brickvault::audio {
@@ -51,7 +50,7 @@ struct MidiSynth::Handles {
 };
 
 std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& midiFile,
-                                             int sampleRate)
+                                             int sampleRate, const std::string& soundFontPath)
 {
     PrepareFluidSynth();
     std::unique_ptr<MidiSynth> midi(new MidiSynth);
@@ -77,9 +76,8 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& mi
     h.synth = new_fluid_synth(h.settings);
     if (!h.synth)
         return nullptr;
-    const std::string soundFont = FindSoundFont();
-    if (!soundFont.empty())
-        fluid_synth_sfload(h.synth, soundFont.c_str(), 1);
+    if (!soundFontPath.empty())
+        fluid_synth_sfload(h.synth, soundFontPath.c_str(), 1);
 
     h.player = new_fluid_player(h.synth);
     if (!h.player || fluid_player_add_mem(h.player, midiFile.data(), midiFile.size()) != FLUID_OK)
@@ -163,32 +161,6 @@ int MidiSynth::Position() const
     if (pendingSeek_ >= 0)
         return pendingSeek_;
     return fluid_player_get_current_tick(handles_->player);
-}
-
-std::string FindSoundFont()
-{
-    namespace fs = std::filesystem;
-    static const char* const preferred[] = {
-        "/usr/share/sounds/sf3/default-GM.sf3",
-        "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/soundfonts/default.sf2",
-        "/usr/share/soundfonts/FluidR3_GM.sf2",
-    };
-    std::error_code error;
-    for (const char* path : preferred)
-        if (fs::is_regular_file(path, error))
-            return path;
-    // Any other soundfont a distribution may have put in the usual places.
-    for (const char* dir : {"/usr/share/sounds/sf3", "/usr/share/sounds/sf2", "/usr/share/soundfonts"}) {
-        for (const auto& entry : fs::directory_iterator(dir, error)) {
-            const auto ext = entry.path().extension();
-            if ((ext == ".sf2" || ext == ".sf3") && entry.is_regular_file(error))
-                return entry.path().string();
-        }
-    }
-    return {};
 }
 
 } // namespace brickvault::audio

@@ -1,0 +1,8 @@
+// The plugin's one exported function: the program finds it by name.
+#include "SdlAudioDevice.h"
+
+extern "C" __attribute__((visibility("default"))) brickvault::audio::AudioBackend*
+brickvault_audio_backend_v1()
+{
+    return new brickvault::audio::SdlAudioDevice;
+}

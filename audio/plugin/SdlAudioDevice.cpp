@@ -1,0 +1,224 @@
+#include "SdlAudioDevice.h"
+
+#include "MidiSynth.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <thread>
+
+namespace brickvault::audio {
+
+namespace {
+
+// About 23 ms per buffer: short enough for a prompt loop restart and for
+// effects to start with the key press, long enough to stay cheap.
+constexpr int kChunkFrames = 1024;
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBytesPerFrame = 2 * kChannels;
+constexpr int kEffectChannel = 0;
+// How far the mixing may run ahead of the wall clock: two buffers, enough
+// for any real device to keep its own buffer filled.
+constexpr std::int64_t kPacingLeadFrames = 2 * kChunkFrames;
+// The device closes after this many idle checks in a row (about 2 s), so the
+// effects of a running game do not reopen it over and over.
+constexpr auto kIdleCheckInterval = std::chrono::milliseconds(500);
+constexpr int kIdleChecksBeforeClose = 4;
+// After a failed open, every call stays silent for this long instead of
+// knocking at a missing device on each effect.
+constexpr std::int64_t kRetryAfterFailureMs = 10000;
+
+std::int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SDLCALL RenderMusic(void* source, Uint8* stream, int length)
+{
+    static_cast<MusicSource*>(source)->Render(reinterpret_cast<std::int16_t*>(stream),
+                                              length / kBytesPerFrame);
+}
+
+} // namespace
+
+SdlAudioDevice::SdlAudioDevice() : pacer_(kSampleRate, kPacingLeadFrames) {}
+
+SdlAudioDevice::~SdlAudioDevice()
+{
+    {
+        std::lock_guard lock(mutex_);
+        quitting_ = true;
+    }
+    wake_.notify_all();
+    if (idleCloser_.joinable())
+        idleCloser_.join();
+    std::lock_guard lock(mutex_);
+    CloseLocked();
+}
+
+bool SdlAudioDevice::WithDevice(const std::function<void()>& action)
+{
+    std::lock_guard lock(mutex_);
+    if (!EnsureOpenLocked())
+        return false;
+    action();
+    return true;
+}
+
+SdlAudioDevice::EffectStart SdlAudioDevice::PlayEffect(const std::vector<std::uint8_t>& wav,
+                                                      std::int64_t& lengthMicroseconds)
+{
+    std::lock_guard lock(mutex_);
+    if (!EnsureOpenLocked())
+        return EffectStart::NoDevice;
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk)
+        return EffectStart::NotDecodable;
+    Mix_HaltChannel(kEffectChannel);
+    if (currentEffect_)
+        Mix_FreeChunk(currentEffect_);
+    currentEffect_ = chunk;
+    if (Mix_PlayChannel(kEffectChannel, chunk, 0) < 0)
+        return EffectStart::NoDevice;
+    lengthMicroseconds = static_cast<std::int64_t>(chunk->alen) * 1000000 / (kSampleRate * kBytesPerFrame);
+    return EffectStart::Started;
+}
+
+bool SdlAudioDevice::EffectPlaying()
+{
+    std::lock_guard lock(mutex_);
+    return EnsureOpenLocked() && Mix_Playing(kEffectChannel) != 0;
+}
+
+std::unique_ptr<Synthesizer> SdlAudioDevice::CreateSynthesizer(const std::vector<std::uint8_t>& midiFile,
+                                                               int sampleRate,
+                                                               const std::string& soundFontPath)
+{
+    return MidiSynth::Create(midiFile, sampleRate, soundFontPath);
+}
+
+void SdlAudioDevice::PaceMixing(void* self, std::uint8_t*, int length)
+{
+    // Runs on the audio thread at the end of each mix, so a device that
+    // takes every buffer at once still gets them at the pace of real time.
+    auto& pacer = static_cast<SdlAudioDevice*>(self)->pacer_;
+    const auto wait = pacer.WaitBeforeRendering(length / kBytesPerFrame, RealTimePacer::Clock::now());
+    if (wait > RealTimePacer::Clock::duration::zero())
+        std::this_thread::sleep_for(wait);
+}
+
+bool SdlAudioDevice::StartMusic(MusicSource* source)
+{
+    std::lock_guard lock(mutex_);
+    if (!EnsureOpenLocked())
+        return false;
+    if (music_ != source) {
+        music_ = source;
+        Mix_HookMusic(&RenderMusic, source);
+    }
+    return true;
+}
+
+void SdlAudioDevice::DetachMusic(MusicSource* source)
+{
+    std::lock_guard lock(mutex_);
+    if (music_ != source)
+        return;
+    music_ = nullptr;
+    if (open_)
+        Mix_HookMusic(nullptr, nullptr); // waits for a running Render to end
+}
+
+bool SdlAudioDevice::IsOpen()
+{
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+bool SdlAudioDevice::EnsureOpenLocked()
+{
+    if (open_)
+        return true;
+    if (quitting_)
+        return false;
+    const std::int64_t now = NowMs();
+    if (lastFailureMs_ >= 0 && now - lastFailureMs_ < kRetryAfterFailureMs)
+        return false;
+
+    if (!sdlReady_) {
+        // SDL's own handlers would make the program ignore SIGINT and SIGTERM.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            lastFailureMs_ = now;
+            return false;
+        }
+        sdlReady_ = true;
+    }
+    // Exactly this format (no changes allowed): the music renders straight
+    // into the device buffer.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlReady_ = false;
+        lastFailureMs_ = now;
+        return false;
+    }
+    Mix_AllocateChannels(1); // one effect at a time
+    pacer_.Restart(RealTimePacer::Clock::now()); // the audio thread is not mixing yet
+    Mix_SetPostMix(&SdlAudioDevice::PaceMixing, this);
+    if (music_)
+        Mix_HookMusic(&RenderMusic, music_);
+    open_ = true;
+    lastFailureMs_ = -1;
+
+    if (!idleCloser_.joinable())
+        idleCloser_ = std::thread([this] { CloseWhenIdle(); });
+    wake_.notify_all();
+    return true;
+}
+
+void SdlAudioDevice::CloseLocked()
+{
+    if (open_) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    // Quitting the subsystem also ends the driver's device-watching thread.
+    if (sdlReady_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdlReady_ = false;
+    }
+}
+
+bool SdlAudioDevice::BusyLocked() const
+{
+    return Mix_Playing(-1) > 0 || (music_ && music_->Busy());
+}
+
+void SdlAudioDevice::CloseWhenIdle()
+{
+    std::unique_lock lock(mutex_);
+    int idleChecks = 0;
+    while (!quitting_) {
+        if (!open_) {
+            // Closed: sleep until something opens the device again.
+            idleChecks = 0;
+            wake_.wait(lock);
+            continue;
+        }
+        wake_.wait_for(lock, kIdleCheckInterval);
+        if (!open_ || quitting_)
+            continue;
+        if (BusyLocked())
+            idleChecks = 0;
+        else if (++idleChecks >= kIdleChecksBeforeClose)
+            CloseLocked();
+    }
+}
+
+} // namespace brickvault::audio

@@ -1,0 +1,110 @@
+// The sound libraries and the start-up of the whole program: the window
+// never waits for the sound device, and a player with sound and music off
+// never loads the sound libraries. Each case runs in a fresh child process,
+// where nothing has sounded yet.
+#include "AudioOutput.h"
+#include "ProgramFixture.h"
+#include "support/ChildProcess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+
+using namespace brickvault;
+using namespace brickvault::testing;
+
+namespace {
+
+// A working folder with the game's files and settings that skip the
+// first-run notice.
+class PlayerFolder {
+public:
+    explicit PlayerFolder(bool soundAndMusicOn)
+    {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        for (const QString& name : QDir(SOUNDS_DIR).entryList({"*.wav"}))
+            QFile::copy(QString(SOUNDS_DIR) + "/" + name, name);
+        QFile::copy(MUSIC_DIR "/zirodo.mid", "zirodo.mid");
+        QFile settings("settings.dat");
+        settings.open(QIODevice::WriteOnly);
+        const char* on = soundAndMusicOn ? "1" : "0";
+        settings.write(QByteArray("[brickvault]\r\nmusicon=") + on + "\r\nsoundon=" + on
+                       + "\r\nFirststarted=0\r\nOnline submit=0\r\n");
+    }
+    ~PlayerFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+bool MapsAnySoundLibrary()
+{
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray all = maps.readAll();
+    return all.contains("libSDL2") || all.contains("libfluidsynth") || all.contains("brickvault_audio_sdl");
+}
+
+} // namespace
+
+TEST(AudioAtStartup, TheWindowIsShownBeforeTheSoundDeviceHasOpened)
+{
+    EXPECT_EQ(RunChild("AudioAtStartupChild.SlowDevice", "slow-device"), 0);
+}
+
+void SlowDeviceChild()
+{
+    PlayerFolder folder(true);
+    // The first open of the device is held up until the window is on screen.
+    std::promise<void> windowShown;
+    std::shared_future<void> shown = windowShown.get_future().share();
+    std::atomic<bool> openWaitedForTheWindow{false};
+    audio::AudioOutput::Instance().BeforeFirstOpenForTesting([&] {
+        openWaitedForTheWindow = shown.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    });
+
+    CreateWindows(std::make_unique<FixedSeedRandom>(2024)); // plays the start-up sound
+    Mainform->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainform));
+    windowShown.set_value();
+
+    // The start-up sound then opened the device.
+    EXPECT_TRUE(audio::AudioOutput::Instance().IsOpen());
+    EXPECT_TRUE(openWaitedForTheWindow) << "start-up waited for the sound device";
+    DestroyWindows();
+}
+
+TEST(AudioAtStartup, SoundAndMusicOffNeverLoadTheSoundLibraries)
+{
+    EXPECT_EQ(RunChild("AudioAtStartupChild.Silent", "silent"), 0);
+}
+
+void SilentChild()
+{
+    PlayerFolder folder(false);
+    CreateWindows(std::make_unique<FixedSeedRandom>(2024));
+    Mainform->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainform));
+    // A game with every sound moment: blocks land, a pause and a resume.
+    Mainform->New1Click();
+    ASSERT_TRUE(Mainform->game().Playing);
+    for (int i = 0; i < 40; ++i)
+        Mainform->game().BlockDropTimerTimer();
+    Mainform->Pause1Click();
+    Mainform->Pause1Click();
+    QTest::qWait(100);
+    EXPECT_FALSE(MapsAnySoundLibrary());
+    DestroyWindows();
+    EXPECT_FALSE(MapsAnySoundLibrary());
+}
+
+const bool kSlowDeviceChild = ChildRole() == "slow-device"
+    && RegisterChildTest<SlowDeviceChild>("AudioAtStartupChild", "SlowDevice");
+const bool kSilentChild = ChildRole() == "silent"
+    && RegisterChildTest<SilentChild>("AudioAtStartupChild", "Silent");
