@@ -33,9 +33,9 @@ Thighscoresfrm::Thighscoresfrm(QWidget* parent) : NoCancelDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(390, 347);
 
-    HighScoreLayout = new ImageSurface(this, LoadPicture("highscores-background.png", {390, 347}));
+    HighScoreLayout = new ImageSurface(this, LoadPicture("highscores-background", {390, 347}));
     HighScoreLayout->move(0, 0);
-    HighscoresImg = new ImageSurface(this, LoadPicture("highscores-field.png", {328, 244}));
+    HighscoresImg = new ImageSurface(this, LoadPicture("highscores-field", {328, 244}));
     HighscoresImg->move(32, 81);
     HighscoresBackupimg = HighscoresImg->image().copy();
     Image1 = new QLabel(this); // an empty picture, as laid out
