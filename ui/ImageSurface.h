@@ -10,6 +10,11 @@ namespace brickvault {
 class ImageSurface : public QWidget {
 public:
     explicit ImageSurface(QWidget* parent, const QImage& picture);
+    // A surface of the given size whose picture is put in later, before it
+    // is first shown; until then it has no image and paints nothing.
+    ImageSurface(QWidget* parent, QSize size);
+
+    void SetPicture(const QImage& picture);
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }

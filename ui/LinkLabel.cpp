@@ -33,7 +33,15 @@ LinkLabel::LinkLabel(const QString& caption, const QString& address, QWidget* pa
     setCursor(Qt::PointingHandCursor);
     // Not even the parent gets to show a menu for a right click here.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    adjustSize();
+}
+
+void LinkLabel::showEvent(QShowEvent* event)
+{
+    if (!sized_) {
+        sized_ = true;
+        adjustSize();
+    }
+    QLabel::showEvent(event);
 }
 
 void LinkLabel::OpenWithDesktop(const QString& address)

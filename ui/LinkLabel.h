@@ -14,7 +14,8 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // The label is sized to its caption.
+    // The label is sized to its caption when it is first shown (measuring
+    // text at start-up is left to the windows' first showing).
     LinkLabel(const QString& caption, const QString& address, QWidget* parent = nullptr);
 
     QString Address() const { return address_; }
@@ -36,6 +37,7 @@ public:
     static void OpenWithDesktop(const QString& address);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -45,4 +47,5 @@ private:
     QString address_;
     QColor linkColor_ = Qt::blue;
     bool pressed_ = false;
+    bool sized_ = false;
 };

@@ -1,5 +1,10 @@
 #include "Pictures.h"
 
+#include "RawPicture.h"
+
+#include <QPixmap>
+#include <QResource>
+
 // The pictures live in a resource file linked from a static library, which
 // the linker would drop unless something asks for it by name.
 static void RegisterPictures()
@@ -13,10 +18,24 @@ static void RegisterPictures()
 
 namespace brickvault {
 
-QImage LoadPicture(const QString& name, QSize size)
+namespace {
+
+// The compiled-in raw picture ":/pictures/<name>", read in place; null when
+// there is none.
+QImage CompiledInPicture(const QString& name)
 {
     RegisterPictures();
-    QImage picture(QStringLiteral(":/pictures/") + name);
+    const QResource resource(QStringLiteral(":/pictures/") + name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return RawPictureImage(resource.data(), resource.size());
+}
+
+} // namespace
+
+QImage LoadPicture(const QString& name, QSize size)
+{
+    QImage picture = CompiledInPicture(name);
     if (picture.size() != size) {
         picture = QImage(size, QImage::Format_RGB32);
         picture.fill(Qt::black);
@@ -24,16 +43,11 @@ QImage LoadPicture(const QString& name, QSize size)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace brickvault
-
-namespace brickvault {
-
 QIcon ApplicationIcon()
 {
-    RegisterPictures();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(CompiledInPicture(QStringLiteral("icon-%1").arg(size))));
     return icon;
 }
 

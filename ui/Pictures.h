@@ -8,7 +8,8 @@
 
 namespace brickvault {
 
-// The picture ":/pictures/<name>" as a 32-bit bitmap of the given size; a
+// The picture ":/pictures/<name>" (the name of its PNG file in
+// assets/pictures without ".png") as a 32-bit bitmap of the given size; a
 // picture that is missing or of another size gives a black one, so the
 // window always has surfaces of the right sizes.
 QImage LoadPicture(const QString& name, QSize size);

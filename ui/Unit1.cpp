@@ -66,23 +66,25 @@ void TMainform::BuildSurfaces()
     setCentralWidget(client);
 
     // Bottom to top: the backdrop, then the preview, the well and the statistics.
-    GameSurrounding = new ImageSurface(client, LoadPicture("backdrop.png", {400, 400}));
+    GameSurrounding = new ImageSurface(client, LoadPicture("backdrop", {400, 400}));
     GameSurrounding->move(0, 0);
-    BlockPreviewimg = new ImageSurface(client, LoadPicture("preview.png", {60, 60}));
+    BlockPreviewimg = new ImageSurface(client, LoadPicture("preview", {60, 60}));
     BlockPreviewimg->move(240, 92);
-    PlayFieldImg = new ImageSurface(client, LoadPicture("playfield.png", {178, 298}));
+    PlayFieldImg = new ImageSurface(client, LoadPicture("playfield", {178, 298}));
     PlayFieldImg->move(27, 83);
-    statsimg = new ImageSurface(client, LoadPicture("stats.png", {129, 191}));
+    statsimg = new ImageSurface(client, LoadPicture("stats", {129, 191}));
     statsimg->move(231, 191);
 
-    BackGroundBackupImg = PlayFieldImg->image().copy();
-    blockpreviewbackupimg = BlockPreviewimg->image().copy();
-    StatsBackupImg = statsimg->image().copy();
-    RedBlockImg = LoadPicture("red.png", {15, 15});
-    YellowBlockImg = LoadPicture("yellow.png", {15, 15});
-    BlueBlockImg = LoadPicture("blue.png", {15, 15});
-    GreenBlockImg = LoadPicture("green.png", {15, 15});
-    PurpleBlockImg = LoadPicture("purple.png", {15, 15});
+    // The clean copies share the compiled-in pixels with their surfaces;
+    // the first drawing on a surface gives it pixels of its own.
+    BackGroundBackupImg = PlayFieldImg->image();
+    blockpreviewbackupimg = BlockPreviewimg->image();
+    StatsBackupImg = statsimg->image();
+    RedBlockImg = LoadPicture("red", {15, 15});
+    YellowBlockImg = LoadPicture("yellow", {15, 15});
+    BlueBlockImg = LoadPicture("blue", {15, 15});
+    GreenBlockImg = LoadPicture("green", {15, 15});
+    PurpleBlockImg = LoadPicture("purple", {15, 15});
     PrepareCellImages();
 }
 

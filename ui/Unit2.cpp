@@ -33,11 +33,10 @@ Thighscoresfrm::Thighscoresfrm(QWidget* parent) : NoCancelDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(390, 347);
 
-    HighScoreLayout = new ImageSurface(this, LoadPicture("highscores-background.png", {390, 347}));
+    HighScoreLayout = new ImageSurface(this, QSize(390, 347));
     HighScoreLayout->move(0, 0);
-    HighscoresImg = new ImageSurface(this, LoadPicture("highscores-field.png", {328, 244}));
+    HighscoresImg = new ImageSurface(this, QSize(328, 244));
     HighscoresImg->move(32, 81);
-    HighscoresBackupimg = HighscoresImg->image().copy();
     Image1 = new QLabel(this); // an empty picture, as laid out
     Image1->setGeometry(88, 128, 105, 105);
 }
@@ -51,8 +50,20 @@ void Thighscoresfrm::FormCreate()
     tableFont_.setBold(true);
 }
 
+void Thighscoresfrm::LoadPictures()
+{
+    if (picturesLoaded_)
+        return;
+    picturesLoaded_ = true;
+    HighScoreLayout->SetPicture(LoadPicture("highscores-background", {390, 347}));
+    HighscoresImg->SetPicture(LoadPicture("highscores-field", {328, 244}));
+    // Shares the compiled-in pixels: drawing the table gives the surface its own.
+    HighscoresBackupimg = HighscoresImg->image();
+}
+
 void Thighscoresfrm::RestoreHighScoresImage()
 {
+    LoadPictures();
     const QRect field(0, 0, 328, 244);
     CopyRect(HighscoresImg->image(), field, HighscoresBackupimg, field);
     HighscoresImg->changed();

@@ -29,7 +29,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The two pictures are loaded when the table is first drawn, not at
+    // start-up: the window may never be opened.
+    void LoadPictures();
+
     QFont tableFont_;
+    bool picturesLoaded_ = false;
 };
 
 extern Thighscoresfrm* highscoresfrm;

@@ -69,10 +69,6 @@ THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
     big.setPixelSize(24);
     big.setBold(true);
     big.setUnderline(true);
-    // The stand-in face may be wider than the design face: shrink the title
-    // until it fits its place rather than cut it off.
-    while (big.pixelSize() > 12 && QFontMetrics(big).horizontalAdvance(Label1->text()) > Label1->width())
-        big.setPixelSize(big.pixelSize() - 1);
     Label1->setFont(big);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
 
@@ -86,7 +82,6 @@ THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
 
     Label2 = new QLabel(QStringLiteral("Please Enter Your initials below"), this);
     Label2->move(88, 120);
-    Label2->adjustSize();
 
     HighscoreName = new QLineEdit(this);
     HighscoreName->setGeometry(32, 144, 257, 21);
@@ -123,8 +118,23 @@ bool THighscorenameDlg::NameCharacterAllowed(char32_t character)
            HighscoreNameKeyPress(static_cast<char>(character)) != '\0';
 }
 
+void THighscorenameDlg::FitTexts()
+{
+    // The stand-in face may be wider than the design face: shrink the title
+    // until it fits its place rather than cut it off.
+    QFont big = Label1->font();
+    while (big.pixelSize() > 12 && QFontMetrics(big).horizontalAdvance(Label1->text()) > Label1->width())
+        big.setPixelSize(big.pixelSize() - 1);
+    Label1->setFont(big);
+    Label2->adjustSize();
+}
+
 void THighscorenameDlg::showEvent(QShowEvent* event)
 {
+    if (!textsFitted_) {
+        textsFitted_ = true;
+        FitTexts();
+    }
     // The dialog is reused: whatever had the focus when it was last left (a
     // button), each prompt starts in the name field, with the name kept from
     // last time selected so that typing replaces it.

@@ -32,6 +32,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // Text is measured at the first showing, not at start-up: most runs
+    // never open this dialog.
+    void FitTexts();
+
+    bool textsFitted_ = false;
 };
 
 extern THighscorenameDlg* HighscorenameDlg;

@@ -21,7 +21,6 @@ QLabel* MakeCaption(QWidget* parent, const char* text, QPoint position)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->move(position);
-    label->adjustSize(); // a wider stand-in font must not cut the text off
     return label;
 }
 
@@ -63,11 +62,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     WEBLabel1 = new LinkLabel(QString::fromLatin1(kMakerName),
                               QStringLiteral("mailto:") + QString::fromLatin1(kMakerEmailAddress), Panel1);
     WEBLabel2 = new LinkLabel(home, home, Panel1);
-    // Both links start at 72 unless a wider font pushes the captions that far;
-    // then they keep a small gap after the longer caption.
-    const int linkLeft = std::max(72, std::max(Comments->geometry().right(), Copyright->geometry().right()) + 6);
-    WEBLabel1->move(linkLeft, 104);
-    WEBLabel2->move(linkLeft, 128);
+    WEBLabel1->move(72, 104);
+    WEBLabel2->move(72, 128);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(111, 180, 75, 25);
@@ -76,4 +72,27 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setFocus(); // the focus when the box opens
 
     CentreOnScreen(*this);
+}
+
+void TAboutBox::FitTexts()
+{
+    // A wider stand-in font must not cut the captions off.
+    Comments->adjustSize();
+    Copyright->adjustSize();
+    WEBLabel1->adjustSize();
+    WEBLabel2->adjustSize();
+    // Both links start at 72 unless a wider font pushes the captions that far;
+    // then they keep a small gap after the longer caption.
+    const int linkLeft = std::max(72, std::max(Comments->geometry().right(), Copyright->geometry().right()) + 6);
+    WEBLabel1->move(linkLeft, 104);
+    WEBLabel2->move(linkLeft, 128);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    if (!textsFitted_) {
+        textsFitted_ = true;
+        FitTexts();
+    }
+    NoCancelDialog::showEvent(event);
 }

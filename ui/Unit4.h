@@ -24,6 +24,16 @@ public:
     QLabel* Copyright = nullptr;
     LinkLabel* WEBLabel2 = nullptr;
     QPushButton* OKButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The captions and links are sized to their texts at the first showing,
+    // not at start-up: the box may never be opened.
+    void FitTexts();
+
+    bool textsFitted_ = false;
 };
 
 // The one instance, created at start-up and kept until shutdown.

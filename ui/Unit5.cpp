@@ -26,20 +26,24 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, QRect geometry)
 // Room kept between a caption and the field it names.
 constexpr int kCaptionGap = 4;
 
-// A caption that ends at least kCaptionGap pixels before `fieldLeft`: the
-// stand-in face is wider than the design face, so it is made a pixel
-// smaller at a time until it fits rather than touch its field.
-QLabel* MakeLabel(QWidget* parent, const char* caption, QPoint position, int fieldLeft)
+QLabel* MakeLabel(QWidget* parent, const char* caption, QPoint position)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->move(position);
+    return label;
+}
+
+// Makes the caption end at least kCaptionGap pixels before `fieldLeft`: the
+// stand-in face is wider than the design face, so it is made a pixel
+// smaller at a time until it fits rather than touch its field.
+void FitCaption(QLabel* label, int fieldLeft)
+{
     QFont font = label->font();
-    const int room = fieldLeft - kCaptionGap - position.x();
+    const int room = fieldLeft - kCaptionGap - label->x();
     while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->adjustSize();
-    return label;
 }
 
 } // namespace
@@ -61,11 +65,11 @@ TDlgOnlineScore::TDlgOnlineScore(QWidget* parent)
     ChkBoxAutomaticSubmit = MakeCheckBox(GroupBox1, "Enable Automatic Submitting", {8, 48, 193, 17});
     chkboxUseProxy = MakeCheckBox(GroupBox1, "Use Proxy Server", {8, 72, 169, 17});
 
-    LblProxyserver = MakeLabel(GroupBox1, "Proxy Server:", {8, 98}, 76);
+    LblProxyserver = MakeLabel(GroupBox1, "Proxy Server:", {8, 98});
     editProxyServer = new QLineEdit(GroupBox1);
     editProxyServer->setGeometry(76, 96, 177, 21);
 
-    lblPort = MakeLabel(GroupBox1, "Port:", {8, 128}, 77);
+    lblPort = MakeLabel(GroupBox1, "Port:", {8, 128});
     SpinPort = new SpinEdit(GroupBox1);
     SpinPort->setGeometry(77, 125, 60, 22);
     SpinPort->setRange(brickvault::kMinProxyPort, brickvault::kMaxProxyPort);
@@ -97,6 +101,16 @@ TDlgOnlineScore::TDlgOnlineScore(QWidget* parent)
     ApplyEnableRule(); // proxy controls start disabled
 
     brickvault::CentreOnScreen(*this);
+}
+
+void TDlgOnlineScore::showEvent(QShowEvent* event)
+{
+    if (!captionsFitted_) {
+        captionsFitted_ = true;
+        FitCaption(LblProxyserver, editProxyServer->x());
+        FitCaption(lblPort, SpinPort->x());
+    }
+    QDialog::showEvent(event);
 }
 
 void TDlgOnlineScore::FormCreate()

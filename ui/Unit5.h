@@ -53,8 +53,15 @@ public:
     QLabel* lblNote;
     QPushButton* OKBtn;
 
+protected:
+    // Measuring text is left to the first showing: the dialog is made at
+    // start-up but may never be opened.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SetProxyControlsEnabled(bool enabled);
+
+    bool captionsFitted_ = false;
 };
 
 // The one instance, created at start-up and kept until shutdown.

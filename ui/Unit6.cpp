@@ -43,8 +43,8 @@ TFrmSubmittingscore::TFrmSubmittingscore(QWidget* parent)
     labelFont.setPixelSize(13);
     labelFont.setBold(true);
     Lblsendscore->setFont(labelFont);
+    // Its width follows the text from the first showing on (SetStatus).
     Lblsendscore->setGeometry(72, 8, 103, 16);
-    SetStatus(kSendingScore);
 
     animBar = new AviAnimation(this);
     animBar->setGeometry(32, 32, 189, 15);
@@ -67,6 +67,7 @@ void TFrmSubmittingscore::FormShow()
     submissionFinished_ = false;
     if (!shownBefore_) {
         shownBefore_ = true;
+        SetStatus(kSendingScore);
         CentreOverParent();
         // A missing or unreadable file leaves the animation empty; the
         // submission goes ahead all the same.

@@ -142,7 +142,6 @@ TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
 
     const QString home = QString::fromLatin1(kHomePageAddress);
     WEBLabel = new LinkLabel(QString::fromLatin1(kMakerName), home, this);
-    lblViewscores->HoldLink(WEBLabel, int(kBeforeLink.size()), kLinkBlanks);
 
     Label1 = new QLabel(QStringLiteral("Find the listing for Brickvault and click on the \"online high scores\" "
                                        "link in the details of the game. Please don't link directly to the "
@@ -150,13 +149,7 @@ TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
                         this);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // A wider stand-in font can need an extra line: each text then grows to
-    // fit, and the second one moves down to keep the 2-pixel space after the first.
-    const int firstHeight = std::max(57, lblViewscores->TextHeight());
-    lblViewscores->resize(273, firstHeight);
-    const int secondTop = std::max(70, 16 + lblViewscores->TextHeight() + 2);
-    Label1->setGeometry(16, secondTop, 281, std::max(51, Label1->heightForWidth(281)));
+    Label1->setGeometry(16, 70, 281, 51);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setGeometry(119, 148, 75, 25);
@@ -165,4 +158,26 @@ TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
     OKBtn->setFocus();
 
     CentreOnScreen(*this);
+}
+
+void TviewonlinescoresDlg::LayOutTexts()
+{
+    WEBLabel->adjustSize();
+    lblViewscores->HoldLink(WEBLabel, int(kBeforeLink.size()), kLinkBlanks);
+
+    // A wider stand-in font can need an extra line: each text then grows to
+    // fit, and the second one moves down to keep the 2-pixel space after the first.
+    const int firstHeight = std::max(57, lblViewscores->TextHeight());
+    lblViewscores->resize(273, firstHeight);
+    const int secondTop = std::max(70, 16 + lblViewscores->TextHeight() + 2);
+    Label1->setGeometry(16, secondTop, 281, std::max(51, Label1->heightForWidth(281)));
+}
+
+void TviewonlinescoresDlg::showEvent(QShowEvent* event)
+{
+    if (!textsLaidOut_) {
+        textsLaidOut_ = true;
+        LayOutTexts();
+    }
+    NoCancelDialog::showEvent(event);
 }

@@ -51,6 +51,16 @@ public:
     LinkLabel* WEBLabel = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* OKBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The texts are laid out and the link put in its place at the first
+    // showing, not at start-up: the notice may never be opened.
+    void LayOutTexts();
+
+    bool textsLaidOut_ = false;
 };
 
 // The one instance, created at start-up and kept until shutdown.

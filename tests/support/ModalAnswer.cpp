@@ -49,8 +49,11 @@ void ModalAnswer::Poll()
             modal->close();
         return;
     }
+    // Answered only once it has come up with the activation, as a player
+    // would: answered before the window system's activation of it arrives,
+    // a closed dialog would take that activation over afterwards.
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!modal || !modal->isVisible() || !modal->isActiveWindow())
         return;
     if (steps_[next_](modal)) {
         ++next_;

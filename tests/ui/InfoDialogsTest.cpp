@@ -90,6 +90,7 @@ TEST(AboutBox, CaptionSizeAndTitleBar)
 TEST(AboutBox, ControlsAndTexts)
 {
     TAboutBox box;
+    box.show(); // the texts are measured for the first showing
     EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 281, 161));
     EXPECT_EQ(box.Panel1->frameShadow(), QFrame::Sunken);
 
@@ -162,6 +163,7 @@ TEST(AboutBox, LinksOpenTheMailProgramAndTheHomePage)
 TEST(LinkLabel, LooksLikeALinkWithAHandCursor)
 {
     LinkLabel link(QStringLiteral("Harbrook"), kHome);
+    link.show(); // sized to its caption when shown
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(link.font().underline());
     EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -223,6 +225,7 @@ TEST(LinkLabel, RightClickDoesNothingAndShowsNoMenu)
 TEST(OnlineScoresNotice, CaptionSizeAndTexts)
 {
     TviewonlinescoresDlg notice;
+    notice.show(); // the texts are laid out for the first showing
     EXPECT_EQ(notice.windowTitle(), "Viewing Online High scores");
     EXPECT_EQ(notice.size(), QSize(313, 182));
     EXPECT_EQ(notice.minimumSize(), notice.maximumSize());

@@ -71,6 +71,7 @@ TEST(WindowButtons, HighScoresIsAToolWindow)
 TEST(DialogControls, ProxyServerCaptionKeepsClearOfItsEditField)
 {
     TDlgOnlineScore dialog;
+    dialog.show(); // the captions are fitted for the first showing
     for (QLabel* caption : {dialog.LblProxyserver, dialog.lblPort}) {
         const QString text = caption->text();
         const int textRight = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(text);

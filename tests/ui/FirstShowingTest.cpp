@@ -1,0 +1,99 @@
+// Work that only showing a window needs (pictures, text measurement, label
+// sizing) is done by its first showing, and leaves the window as it would
+// have been had it been done at creation.
+#include "DialogLook.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "SpinEdit.h"
+#include "Unit5.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace brickvault;
+
+namespace {
+
+QImage Png(const char* name)
+{
+    return QImage(QStringLiteral(PICTURES_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".png"))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The largest pixel size from `largest` down to `smallest` at which `text`
+// in `font` is at most `room` pixels wide (the smallest if none is).
+int LargestFittingSize(QFont font, const QString& text, int room, int largest, int smallest)
+{
+    int size = largest;
+    for (; size > smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    return size;
+}
+
+} // namespace
+
+TEST(FirstShowing, SettingsCaptionsAreFittedBeforeTheirFieldsWhenFirstShown)
+{
+    TDlgOnlineScore dialog;
+    const struct {
+        QLabel* caption;
+        QWidget* field;
+        QPoint at;
+    } cases[] = {
+        {dialog.LblProxyserver, dialog.editProxyServer, {8, 98}},
+        {dialog.lblPort, dialog.SpinPort, {8, 128}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.caption->font().pixelSize(), 11) << "not measured at creation";
+
+    dialog.show();
+    for (const auto& c : cases) {
+        const QString text = c.caption->text();
+        const int room = c.field->x() - 4 - c.at.x();
+        EXPECT_EQ(c.caption->font().pixelSize(), LargestFittingSize(DialogFont(), text, room, 11, 8))
+            << text.toStdString();
+        EXPECT_EQ(c.caption->pos(), c.at) << text.toStdString();
+        EXPECT_EQ(c.caption->size(), c.caption->sizeHint()) << text.toStdString();
+    }
+}
+
+TEST(FirstShowing, NameDialogTitleShrinksToItsPlaceWhenFirstShown)
+{
+    THighscorenameDlg dialog;
+    EXPECT_EQ(dialog.Label1->font().pixelSize(), 24) << "not measured at creation";
+
+    dialog.show();
+    const QString title = dialog.Label1->text();
+    EXPECT_EQ(dialog.Label1->geometry(), QRect(24, 24, 265, 33));
+    EXPECT_EQ(dialog.Label1->font().pixelSize(),
+              LargestFittingSize(dialog.Label1->font(), title, 265, 24, 12));
+    EXPECT_TRUE(dialog.Label1->font().bold());
+    EXPECT_TRUE(dialog.Label1->font().underline());
+    EXPECT_EQ(dialog.Label2->pos(), QPoint(88, 120));
+    EXPECT_EQ(dialog.Label2->size(), dialog.Label2->sizeHint());
+}
+
+TEST(FirstShowing, HighScoreWindowHasItsPicturesWhenFirstPainted)
+{
+    Thighscoresfrm scores;
+    scores.FormCreate();
+    EXPECT_TRUE(scores.HighscoresImg->image().isNull()) << "not loaded at creation";
+
+    scores.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scores));
+    const QImage shown = scores.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(390, 347));
+    // Above the table: the background picture itself.
+    const QRect title(0, 0, 390, 81);
+    EXPECT_EQ(shown.copy(title), Png("highscores-background").copy(title));
+    // The clean field the table is drawn on.
+    EXPECT_EQ(scores.HighscoresBackupimg, Png("highscores-field"));
+    EXPECT_EQ(scores.HighscoresImg->geometry(), QRect(32, 81, 328, 244));
+}
