@@ -170,8 +170,11 @@ void NonBlockingChild()
     const int position = player.Position();
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    // Ahead of the clock by three device buffers at most (1024 frames each).
-    const double framesAllowed = elapsed * brickvault::audio::AudioOutput::kSampleRate + 3 * 1024;
+    // Ahead of the clock by a few device buffers at most (1024 frames each):
+    // the pacer allows two, the driver's own buffering adds a little more
+    // on a slow (sanitized) build. Without pacing the device runs ahead by
+    // millions of frames.
+    const double framesAllowed = elapsed * brickvault::audio::AudioOutput::kSampleRate + 8 * 1024;
     EXPECT_GT(framesWritten, 0);
     EXPECT_LE(framesWritten, framesAllowed) << "after " << elapsed << " s";
     // The fixture runs at 960 ticks a second.
