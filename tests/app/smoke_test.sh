@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the real program in a real X server like a player: the window appears,
-# the first-run notice is dismissed, F2 starts a game, F3 pauses it, F6 ends
-# the program, and both data files are written.
+# Runs the real program in a real X server like a player: the window appears
+# (with Qt Network not loaded), the first-run notice is dismissed, F2 starts
+# a game, F3 pauses it, F6 ends the program, and both data files are written.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -39,6 +39,11 @@ app_pid=$!
 notice=$(wait_window "Brickvault First run")
 xdotool windowfocus --sync "$notice" key Return
 main=$(wait_window "Brickvault")
+# The network code is loaded with the first score request, not at start-up.
+if grep -q 'libQt6Network' /proc/"$app_pid"/maps; then
+  echo "Qt Network was loaded at start-up" >&2
+  exit 1
+fi
 xdotool windowfocus --sync "$main"
 xdotool key F2
 sleep 0.5

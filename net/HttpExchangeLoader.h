@@ -1,0 +1,27 @@
+#pragma once
+// Finds and loads the module that holds the socket code.
+//
+// It lies beside the program's own binary (installed or built). A binary
+// elsewhere, such as a test program in the build tree, falls back to where
+// the build put the module.
+#include <string>
+
+struct HttpExchangeModule;
+
+// The file name of the module, without a folder.
+extern const char* const kHttpExchangeModuleFileName;
+
+// Loads the module at path and returns its table, or nullptr when the file
+// is missing, is no loadable library, or lacks the entry point.
+const HttpExchangeModule* LoadHttpExchangeModule(const std::string& path);
+
+// Where the module is looked for: beside the running binary when it is
+// there, otherwise the build tree's copy.
+std::string HttpExchangeModulePath();
+
+// The module of this process, loaded on the first call; nullptr while it
+// cannot be loaded (each call tries again).
+const HttpExchangeModule* CurrentHttpExchangeModule();
+
+// The module of this process if it has been loaded already; never loads.
+const HttpExchangeModule* LoadedHttpExchangeModule();

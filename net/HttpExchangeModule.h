@@ -1,0 +1,25 @@
+#pragma once
+// The edge between the program and the module that holds the socket code,
+// and with it Qt Network: the module is loaded when the first request goes
+// out, so a player who never sends a score never loads Qt Network at all.
+//
+// Only plain values cross the edge. A failed exchange comes back as its
+// message and the program side throws the HttpError; no exception is meant
+// to be caught on the other side of it.
+#include "HttpExchange.h"
+
+#include <string>
+
+struct HttpExchangeModule {
+    // One exchange as RunHttpExchange describes it. Returns false, with
+    // the failure's message in *error, where RunHttpExchange throws.
+    bool (*run)(const QString& host, std::uint16_t port, const QByteArray& request,
+                int timeoutMs, QDeadlineTimer requestDeadline, HttpAbortSwitch* abortSwitch,
+                HttpResponseSummary* response, std::string* error);
+    // What HostLookupsStarted() reports.
+    int (*hostLookupsStarted)();
+};
+
+// The module's one exported symbol: a C function returning its table.
+using HttpExchangeModuleEntry = const HttpExchangeModule* (*)();
+inline constexpr const char* kHttpExchangeModuleEntry = "BrickvaultHttpExchangeModule";

@@ -1,0 +1,12 @@
+#pragma once
+// The exchange itself, over a QTcpSocket: what RunHttpExchange (see
+// HttpExchange.h) does once the module that holds it is loaded. Throws
+// HttpError on every failure.
+#include "HttpExchange.h"
+
+HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
+                                      const QByteArray& request, int timeoutMs,
+                                      QDeadlineTimer requestDeadline,
+                                      HttpAbortSwitch* abortSwitch);
+
+int SocketHostLookupsStarted();

@@ -1,0 +1,124 @@
+#include "HttpExchangeLoader.h"
+#include "HttpExchangeModule.h"
+#include "LoopbackServer.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct NotAModule {
+    const char* name;      // of the test case
+    const char* fileName;  // in a scratch folder; nullptr: no such file
+    QByteArray contents;
+};
+
+// Each file is written as given; none of them may be taken for the module.
+const NotAModule kNotModules[] = {
+    {"MissingFile", nullptr, {}},
+    {"EmptyFile", "empty.so", {}},
+    {"TextFile", "text.so", "not a library\n"},
+    {"CutOffElfHeader", "cut.so", QByteArray("\x7f" "ELF\x02\x01\x01", 7)},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const NotAModule& file, std::ostream* out) { *out << file.name; }
+
+class NotAModuleTest : public testing::TestWithParam<NotAModule> {};
+
+} // namespace
+
+TEST_P(NotAModuleTest, IsRefused)
+{
+    const NotAModule& file = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QString::fromLatin1(file.fileName ? file.fileName : "none.so"));
+    if (file.fileName) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(file.contents), file.contents.size());
+    }
+    EXPECT_EQ(LoadHttpExchangeModule(path.toStdString()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAModuleTest, testing::ValuesIn(kNotModules),
+                         [](const testing::TestParamInfo<NotAModule>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(HttpExchangeLoader, RefusesALibraryWithoutTheEntryPoint)
+{
+    // A real shared library, already loaded in this process, that is not ours.
+    EXPECT_EQ(LoadHttpExchangeModule("libQt6Core.so.6"), nullptr);
+}
+
+TEST(HttpExchangeLoader, LoadsTheBuiltModule)
+{
+    const HttpExchangeModule* module = LoadHttpExchangeModule(HttpExchangeModulePath());
+    ASSERT_NE(module, nullptr) << HttpExchangeModulePath();
+    EXPECT_NE(module->run, nullptr);
+    EXPECT_NE(module->hostLookupsStarted, nullptr);
+}
+
+namespace {
+
+// Runs the request child (or a copy of it) against a loopback server that
+// answers; the server is served while the child runs.
+struct ChildResult {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+ChildResult RunRequestChild(const QString& program, quint16 port)
+{
+    QProcess child;
+    child.start(program, {QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(port)});
+    if (!child.waitForStarted())
+        return {};
+    if (!QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000)) {
+        child.kill();
+        child.waitForFinished();
+        return {};
+    }
+    if (child.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {child.exitCode(), child.readAllStandardError()};
+}
+
+} // namespace
+
+TEST(HttpExchangeLoader, ARequestGoesOutThroughTheBuiltModule)
+{
+    LoopbackServer server(LoopbackServer::Behaviour::Answer);
+    const ChildResult result = RunRequestChild(QStringLiteral(EXCHANGE_MODULE_CHILD), server.port());
+    EXPECT_EQ(result.exitCode, 0) << result.errors.constData();
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST(HttpExchangeLoader, ABrokenModuleFailsTheRequestWithoutConnecting)
+{
+    // A copy of the child with a module beside it that cannot be loaded: the
+    // one beside the binary is taken, so the build's own is not used.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("exchange_module_child"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EXCHANGE_MODULE_CHILD), copy));
+    QFile broken(dir.filePath(QString::fromLatin1(kHttpExchangeModuleFileName)));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.close();
+
+    LoopbackServer server(LoopbackServer::Behaviour::Answer);
+    const ChildResult result = RunRequestChild(copy, server.port());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.contains("network module")) << result.errors.constData();
+    EXPECT_EQ(server.connections(), 0);
+}
