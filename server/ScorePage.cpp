@@ -85,8 +85,8 @@ QByteArray RenderScorePage(const ScoreLists& lists)
     for (const ScoreList& list : lists.lists)
         html += RenderList(list);
     html += QStringLiteral(
-        "</main>\n<footer><p>Scores are sent by the game without any authentication: anyone "
-        "can send any name and score, so this list is only as honest as its players.</p>"
+        "</main>\n<footer><p>The game sends its scores with no authentication: anyone can send "
+        "any name and score, so this list is only as honest as its players.</p>"
         "<p>Also as <a href=\"/scores.json\" style=\"color:#ffff40\">JSON</a>.</p></footer>\n"
         "</body></html>\n");
     return html.toUtf8();
