@@ -92,3 +92,12 @@ std::optional<DatabaseUrl> ParseDatabaseUrl(const QString& text, QString* error)
         return Fail(error, QStringLiteral("postgresql:// address without a database name"));
     return url;
 }
+
+QString DescribeDatabase(const DatabaseUrl& url)
+{
+    if (url.kind == DatabaseUrl::Kind::Sqlite)
+        return QStringLiteral("sqlite:") + url.path;
+    return QStringLiteral("postgresql://%1@%2%3/%4")
+        .arg(url.user, url.host, url.port > 0 ? QStringLiteral(":%1").arg(url.port) : QString(),
+             url.database);
+}

@@ -19,5 +19,8 @@ struct DatabaseUrl {
     QString database;
 };
 
+// For the log: the database without its password.
+QString DescribeDatabase(const DatabaseUrl& url);
+
 // Empty with error set when the text is not one of the forms above.
 std::optional<DatabaseUrl> ParseDatabaseUrl(const QString& text, QString* error);

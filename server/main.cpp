@@ -75,6 +75,7 @@ int main(int argc, char** argv)
                 .arg(ListenText(options.listenAddress, options.listenPort), server.errorString()));
         return 1;
     }
+    Say(QStringLiteral("database ") + DescribeDatabase(*databaseUrl));
     Say(QStringLiteral("listening on ") + ListenText(server.address(), server.port()));
 
     const int status = app.exec();
