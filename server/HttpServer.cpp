@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+
 QString ClientAddressText(const QHostAddress& address)
 {
     bool isIPv4 = false;
@@ -35,18 +37,16 @@ void HttpServer::AcceptPending()
         ++open_;
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QObject::destroyed, this, [this] { --open_; });
-        if (open_ > limits_.maxConnections) {
-            Answer(socket, QByteArray(), HttpResponse::Text(503, "server busy\n"), false);
-            continue;
-        }
-        Serve(socket);
+        // Qt stops taking bytes from the kernel once this much waits unread.
+        socket->setReadBufferSize(limits_.maxHeadBytes + 4096);
+        Serve(socket, open_ > limits_.maxConnections);
     }
 }
 
-void HttpServer::Serve(QTcpSocket* socket)
+void HttpServer::Serve(QTcpSocket* socket, bool busy)
 {
     auto reader = std::make_shared<HttpRequestReader>(limits_.maxHeadBytes);
-    auto answered = std::make_shared<bool>(false);
+    auto answered = std::make_shared<bool>(busy);
 
     // One limit for the whole exchange, so neither a slow sender nor a
     // client that never reads its answer holds a connection for long.
@@ -58,6 +58,11 @@ void HttpServer::Serve(QTcpSocket* socket)
         socket->abort();
     });
     timer->start(limits_.requestTimeoutMs);
+
+    if (busy) {
+        Answer(socket, QByteArray(), HttpResponse::Text(503, "server busy\n"), false);
+        return;
+    }
 
     auto read = [this, socket, reader, answered] {
         if (*answered)
@@ -96,10 +101,20 @@ void HttpServer::Answer(QTcpSocket* socket, const QByteArray& requestLine,
                         const HttpResponse& response, bool headOnly)
 {
     Log(socket, requestLine, response.status, headOnly ? 0 : response.body.size());
+    // Closing a socket that still holds unread bytes resets the connection,
+    // and a reset can destroy the answer before the client has read it. So
+    // the answer is followed by a half close, and whatever the client still
+    // sends is read and dropped until it closes its side (or time is up).
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    auto shutDown = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, shutDown] {
+        if (!*shutDown && socket->bytesToWrite() == 0) {
+            *shutDown = true;
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+        }
+    });
     socket->write(response.Serialize(headOnly));
-    // Closes once everything written has gone out; the connection's timer
-    // still ends it if the client does not read.
-    socket->disconnectFromHost();
+    socket->readAll();
 }
 
 void HttpServer::Log(QTcpSocket* socket, const QByteArray& requestLine, int status, qint64 bodyBytes)

@@ -38,7 +38,8 @@ public:
 
 private:
     void AcceptPending();
-    void Serve(QTcpSocket* socket);
+    // busy: over the connection bound; answered with a 503 at once.
+    void Serve(QTcpSocket* socket, bool busy);
     void Answer(QTcpSocket* socket, const QByteArray& requestLine, const HttpResponse& response,
                 bool headOnly);
     void Log(QTcpSocket* socket, const QByteArray& requestLine, int status, qint64 bodyBytes);

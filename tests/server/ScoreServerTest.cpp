@@ -258,6 +258,19 @@ TEST_P(ScoreServer, ClosesConnectionsThatTakeTooLong)
     EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
 }
 
+TEST_P(ScoreServer, AnswersAnOversizedHeadWhileTheClientGoesOnSending)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, NewDatabase()));
+    // The server refuses after 8 KiB; the bytes that still arrive must not
+    // reset the connection before the client has its answer.
+    const RawAnswer answer = Exchange(
+        server.port(), "GET / HTTP/1.0\r\nX-Long: " + QByteArray(4 * 1024 * 1024, 'a') + "\r\n\r\n");
+    EXPECT_EQ(answer.status, 431);
+    EXPECT_EQ(answer.body, "request head too large\n");
+    EXPECT_TRUE(answer.closedByServer);
+}
+
 TEST_P(ScoreServer, AnswersBusyBeyondTheConnectionBound)
 {
     ScoresProcess server;
