@@ -127,7 +127,47 @@ int SqlScoreStore::SchemaVersion()
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+template <typename Work>
+auto SqlScoreStore::Reconnecting(Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const DatabaseError&) {
+        QSqlDatabase db = Db(connectionName_);
+        if (!IsPostgresql() || (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1"))))
+            throw;
+        db.close();
+        if (!db.open())
+            Throw(QStringLiteral("cannot open the database again"), db.lastError());
+        return work();
+    }
+}
+
 bool SqlScoreStore::AddUnlessRecent(const ScoreRecord& record, std::int64_t notBefore)
+{
+    return Reconnecting([&] { return Insert(record, notBefore); });
+}
+
+QList<ScoreRecord> SqlScoreStore::Best(std::int64_t since, int limit)
+{
+    return Reconnecting([&] { return Select(since, limit); });
+}
+
+bool SqlScoreStore::Healthy()
+{
+    try {
+        return Reconnecting([&] {
+            QSqlQuery query(Db(connectionName_));
+            if (!query.exec(QStringLiteral("SELECT 1")) || !query.next())
+                Throw(QStringLiteral("SELECT 1"), query.lastError());
+            return true;
+        });
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)
 {
     // One statement, so the check and the insert cannot be split by another
     // server writing to the same database in between.
@@ -148,7 +188,7 @@ bool SqlScoreStore::AddUnlessRecent(const ScoreRecord& record, std::int64_t notB
     return query.numRowsAffected() > 0;
 }
 
-QList<ScoreRecord> SqlScoreStore::Best(std::int64_t since, int limit)
+QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)
 {
     QSqlQuery query(Db(connectionName_));
     query.setForwardOnly(true);
@@ -165,8 +205,3 @@ QList<ScoreRecord> SqlScoreStore::Best(std::int64_t since, int limit)
     return records;
 }
 
-bool SqlScoreStore::Healthy()
-{
-    QSqlQuery query(Db(connectionName_));
-    return query.exec(QStringLiteral("SELECT 1")) && query.next();
-}

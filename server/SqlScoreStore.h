@@ -34,6 +34,12 @@ public:
 
 private:
     void Migrate();
+    // Runs work; when it fails because a PostgreSQL server went away (a
+    // restart, a dropped connection), connects again and runs it once more.
+    template <typename Work>
+    auto Reconnecting(Work work) -> decltype(work());
+    bool Insert(const ScoreRecord& record, std::int64_t notBefore);
+    QList<ScoreRecord> Select(std::int64_t since, int limit);
     bool IsPostgresql() const { return url_.kind == DatabaseUrl::Kind::Postgresql; }
 
     DatabaseUrl url_;

@@ -54,6 +54,12 @@ bool PostgresCluster::Start()
               "--no-locale", "--no-sync"},
              true))
         return false;
+    return StartServer();
+}
+
+bool PostgresCluster::StartServer()
+{
+    const QString data = dir_.filePath(QStringLiteral("data"));
     const QString serverOptions =
         QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off "
                        "-c max_connections=20")
@@ -65,6 +71,12 @@ bool PostgresCluster::Start()
         return false;
     running_ = true;
     return true;
+}
+
+bool PostgresCluster::Restart()
+{
+    Stop();
+    return StartServer();
 }
 
 void PostgresCluster::Stop()

@@ -15,6 +15,8 @@ public:
     // initdb and pg_ctl start; false with error() set when that fails.
     bool Start();
     void Stop();
+    // Stops and starts the server again: every open connection is cut.
+    bool Restart();
     // Creates an empty database and gives its --database address.
     QString CreateDatabase(const QString& name);
 
@@ -22,6 +24,7 @@ public:
     const QString& error() const { return error_; }
 
 private:
+    bool StartServer();
     bool Run(const QString& program, const QStringList& arguments, bool asClusterUser);
 
     QTemporaryDir dir_;

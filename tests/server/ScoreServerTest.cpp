@@ -312,10 +312,27 @@ TEST_P(ScoreServer, KeepsScoresAcrossARestartAndStopsOnBothSignals)
     EXPECT_EQ(again.Stop(SIGTERM), 0);
 }
 
+// Only a database server can go away under the score server.
+class ScoreServerOnPostgresql : public ScoreServer {};
+
+TEST_P(ScoreServerOnPostgresql, GoesOnAfterTheDatabaseServerRestarts)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, NewDatabase()));
+    EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "Before", 1, false)).status, 200);
+    QString error;
+    ASSERT_TRUE(SharedCluster(&error)->Restart()) << SharedCluster(&error)->error().toStdString();
+    EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "After", 2, false)).status, 200);
+    EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
+    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"After", 2}, {"Before", 1}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, ScoreServer, testing::Values(Backend::Sqlite, Backend::Postgresql),
                          [](const testing::TestParamInfo<Backend>& info) {
                              return info.param == Backend::Sqlite ? "Sqlite" : "Postgresql";
                          });
+INSTANTIATE_TEST_SUITE_P(Databases, ScoreServerOnPostgresql, testing::Values(Backend::Postgresql),
+                         [](const testing::TestParamInfo<Backend>&) { return "Postgresql"; });
 
 TEST(ScoreServerProgram, RefusesABadDatabaseAddressAndAnUnknownOption)
 {
