@@ -1,5 +1,6 @@
 #include "HttpRequestReader.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -57,6 +58,10 @@ HttpRequestReader::State HttpRequestReader::Feed(const QByteArray& bytes)
 {
     if (state_ != State::NeedMore)
         return state_;
+    // Only the new bytes and the three before them can complete the empty
+    // line that ends the head, so a client sending byte by byte does not
+    // make every byte a scan of the whole buffer.
+    const qsizetype searchStart = std::max<qsizetype>(0, buffer_.size() - 3);
     // Blank lines before the request line are skipped, as HTTP allows.
     if (buffer_.isEmpty()) {
         qsizetype skip = 0;
@@ -68,7 +73,7 @@ HttpRequestReader::State HttpRequestReader::Feed(const QByteArray& bytes)
     }
 
     // The head ends at the first empty line.
-    qsizetype searchFrom = 0;
+    qsizetype searchFrom = searchStart;
     while (true) {
         const qsizetype lf = buffer_.indexOf('\n', searchFrom);
         if (lf < 0)

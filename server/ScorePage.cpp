@@ -21,7 +21,7 @@ th,td{padding:4px 8px;text-align:left}
 th{color:#cfc8e6;font-weight:normal;font-size:.85em;border-bottom:1px solid #464646}
 td.rank,td.score{text-align:right;font-variant-numeric:tabular-nums}
 th.rank,th.score{text-align:right}
-td.name{word-break:break-all;color:#ffffff}
+td.name{overflow-wrap:anywhere;color:#ffffff}
 td.date{color:#cfc8e6;font-size:.85em;white-space:nowrap}
 tr:nth-child(even) td{background:#2e2d33}
 p.empty{padding:8px 12px;margin:0;color:#cfc8e6}
