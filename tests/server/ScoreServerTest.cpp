@@ -32,31 +32,32 @@ void PrintTo(Backend backend, std::ostream* os)
 
 // One cluster for the whole test program, started on first use; each test
 // gets a database of its own in it.
-PostgresCluster* SharedCluster(QString* error)
+std::unique_ptr<PostgresCluster>& ClusterSlot()
 {
     static std::unique_ptr<PostgresCluster> cluster;
+    return cluster;
+}
+
+PostgresCluster* SharedCluster(QString* error)
+{
     static QString startError;
     static bool tried = false;
     if (!tried) {
         tried = true;
-        cluster = std::make_unique<PostgresCluster>();
-        if (!cluster->Start()) {
-            startError = cluster->error();
-            cluster.reset();
+        ClusterSlot() = std::make_unique<PostgresCluster>();
+        if (!ClusterSlot()->Start()) {
+            startError = ClusterSlot()->error();
+            ClusterSlot().reset();
         }
     }
     *error = startError;
-    return cluster.get();
+    return ClusterSlot().get();
 }
 
+// Stops the cluster, if a test started one, before the program ends.
 class StopSharedCluster : public testing::Environment {
 public:
-    void TearDown() override
-    {
-        QString error;
-        if (PostgresCluster* cluster = SharedCluster(&error))
-            cluster->Stop();
-    }
+    void TearDown() override { ClusterSlot().reset(); }
 };
 const auto* const kStopSharedCluster = testing::AddGlobalTestEnvironment(new StopSharedCluster);
 
