@@ -11,8 +11,11 @@ packages=(
   qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev
   # run: Qt's platform plugins, the General MIDI soundfont, the window font
   qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core fonts-liberation
-  # tests and benchmarks
-  libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool
+  # the score server: Qt SQL's drivers for its SQLite file and PostgreSQL
+  libqt6sql6-sqlite libqt6sql6-psql
+  # tests and benchmarks; the score server's tests start a PostgreSQL 15
+  # cluster of their own from postgresql-15's initdb and pg_ctl
+  libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool postgresql-15
   # a real window manager and its window properties, for the window tests
   openbox x11-utils
   # the package and its checks: desktop entry, AppStream metainfo, lintian

@@ -1,0 +1,21 @@
+#pragma once
+// One answer of the server. Every answer closes its connection: the game
+// speaks HTTP/1.0, and a browser opens a new connection for the next page.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+struct HttpResponse {
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers; // beyond the standard ones
+
+    static HttpResponse Text(int status, const QByteArray& text);
+    void AddHeader(const QByteArray& name, const QByteArray& value) { headers.append({name, value}); }
+
+    // The bytes on the wire; a HEAD answer has the head only.
+    QByteArray Serialize(bool headOnly) const;
+};
+
+QByteArray ReasonPhrase(int status);

@@ -1,0 +1,20 @@
+#pragma once
+// The three lists of the online high scores, as the page and the JSON
+// document show them.
+#include "ScoreRecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+struct ScoreList {
+    QString key;     // "allTime", "last7Days", "today"
+    QString title;   // "All time", ...
+    QList<ScoreRecord> records; // best first
+};
+
+struct ScoreLists {
+    std::int64_t generatedAt = 0; // seconds since 1970, UTC
+    QList<ScoreList> lists;
+};

@@ -1,0 +1,141 @@
+#include "ServerOptions.h"
+
+#include <QDir>
+
+namespace {
+
+bool ParsePositive(const QString& text, int min, int max, int& out)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max)
+        return false;
+    out = int(value);
+    return true;
+}
+
+} // namespace
+
+QString ServerHelpText()
+{
+    return QStringLiteral(
+        "Usage: brickvault-scores [OPTIONS]\n"
+        "The score server of Brickvault: takes the scores the game submits and\n"
+        "shows the online high-score list.\n"
+        "\n"
+        "  --listen ADDRESS:PORT    where to take connections (default 127.0.0.1:8080;\n"
+        "                           0.0.0.0:8080 or [::]:8080 for every interface)\n"
+        "  --database URL           sqlite:PATH, or postgresql://USER@HOST[:PORT]/DB\n"
+        "                           (HOST may be a socket folder written as %2Fpath,\n"
+        "                           or given as ?host=/path). Default: sqlite: in\n"
+        "                           $STATE_DIRECTORY, else in\n"
+        "                           $XDG_DATA_HOME/brickvault-scores/scores.sqlite\n"
+        "  --max-connections N      open connections at once (default 256)\n"
+        "  --rate-limit N           submissions per minute from one address\n"
+        "                           (default 30)\n"
+        "  --request-timeout-ms MS  time a connection may take from its opening to\n"
+        "                           the end of the answer (default 10000)\n"
+        "  --help                   show this text\n"
+        "\n"
+        "Each request is logged as one line on standard error. SIGTERM or SIGINT\n"
+        "stops the server.\n");
+}
+
+bool ParseListenAddress(const QString& text, QHostAddress& address, quint16& port)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon < 0)
+        return false;
+    QString host = text.left(colon);
+    const QString portText = text.mid(colon + 1);
+    int portValue = 0;
+    if (portText.isEmpty() || !ParsePositive(portText, 0, 65535, portValue))
+        return false;
+    for (QChar c : portText)
+        if (!c.isDigit())
+            return false;
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    else if (host.contains(u':'))
+        return false; // an IPv6 address needs its brackets
+    QHostAddress parsed;
+    if (host.isEmpty())
+        parsed = QHostAddress(QHostAddress::Any);
+    else if (host == u"localhost")
+        parsed = QHostAddress(QHostAddress::LocalHost);
+    else if (!parsed.setAddress(host))
+        return false;
+    address = parsed;
+    port = quint16(portValue);
+    return true;
+}
+
+QString DefaultDatabaseUrl(const EnvironmentLookup& env)
+{
+    const QString state = env("STATE_DIRECTORY");
+    if (!state.isEmpty())
+        return QStringLiteral("sqlite:") + state.section(u':', 0, 0) + QStringLiteral("/scores.sqlite");
+    QString data = env("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data)) {
+        const QString home = env("HOME");
+        data = (home.isEmpty() ? QDir::homePath() : home) + QStringLiteral("/.local/share");
+    }
+    return QStringLiteral("sqlite:") + data + QStringLiteral("/brickvault-scores/scores.sqlite");
+}
+
+ParsedOptions ParseServerOptions(const QStringList& arguments, const EnvironmentLookup& env)
+{
+    ParsedOptions result;
+    ServerOptions options;
+    auto fail = [&](const QString& message) {
+        result.message = message + QStringLiteral("\nTry 'brickvault-scores --help'.\n");
+        result.isError = true;
+        return result;
+    };
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        QString value;
+        bool hasValue = false;
+        const qsizetype equals = name.indexOf(u'=');
+        if (name.startsWith(u"--") && equals > 0) {
+            value = name.mid(equals + 1);
+            name = name.left(equals);
+            hasValue = true;
+        }
+        if (name == u"--help" || name == u"-h") {
+            result.message = ServerHelpText();
+            return result;
+        }
+        static const QStringList kWithValue = {"--listen", "--database", "--max-connections",
+                                               "--rate-limit", "--request-timeout-ms"};
+        if (!kWithValue.contains(name))
+            return fail(QStringLiteral("unknown option: ") + name);
+        if (!hasValue) {
+            if (i + 1 >= arguments.size())
+                return fail(name + QStringLiteral(" needs a value"));
+            value = arguments[++i];
+        }
+        if (name == u"--listen") {
+            if (!ParseListenAddress(value, options.listenAddress, options.listenPort))
+                return fail(QStringLiteral("--listen: not ADDRESS:PORT: ") + value);
+        } else if (name == u"--database") {
+            if (value.isEmpty())
+                return fail(QStringLiteral("--database: empty"));
+            options.databaseUrl = value;
+        } else if (name == u"--max-connections") {
+            if (!ParsePositive(value, 1, 100000, options.maxConnections))
+                return fail(QStringLiteral("--max-connections: not a number from 1 to 100000: ") + value);
+        } else if (name == u"--rate-limit") {
+            if (!ParsePositive(value, 1, 100000000, options.rateLimitPerMinute))
+                return fail(QStringLiteral("--rate-limit: not a number from 1 to 100000000: ") + value);
+        } else if (name == u"--request-timeout-ms") {
+            if (!ParsePositive(value, 1, 3600000, options.requestTimeoutMs))
+                return fail(QStringLiteral("--request-timeout-ms: not a number from 1 to 3600000: ") + value);
+        }
+    }
+    if (options.databaseUrl.isEmpty())
+        options.databaseUrl = DefaultDatabaseUrl(env);
+    result.options = options;
+    return result;
+}

@@ -1,0 +1,207 @@
+#include "SqlScoreStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+QSqlDatabase Db(const QString& name) { return QSqlDatabase::database(name, false); }
+
+[[noreturn]] void Throw(const QString& what, const QSqlError& error)
+{
+    throw DatabaseError((what + QStringLiteral(": ") + error.text()).toStdString());
+}
+
+void Exec(QSqlQuery& query, const QString& sql)
+{
+    if (!query.exec(sql))
+        Throw(sql.section(u' ', 0, 2), query.lastError());
+}
+
+// Each step brings the schema from version index to index + 1. Types are
+// those both databases understand; times are seconds since 1970 (UTC).
+QStringList MigrationStep(int fromVersion, bool postgresql)
+{
+    if (fromVersion == 0)
+        return {
+            postgresql
+                ? QStringLiteral("CREATE TABLE scores (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL, "
+                                 "score INTEGER NOT NULL, submitted_at BIGINT NOT NULL, address TEXT NOT NULL)")
+                : QStringLiteral("CREATE TABLE scores (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                                 "score INTEGER NOT NULL, submitted_at BIGINT NOT NULL, address TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX scores_by_score ON scores (score DESC, submitted_at)"),
+            QStringLiteral("CREATE INDEX scores_by_time ON scores (submitted_at)"),
+            QStringLiteral("CREATE INDEX scores_by_address ON scores (address, submitted_at)"),
+        };
+    return {};
+}
+
+} // namespace
+
+SqlScoreStore::SqlScoreStore(DatabaseUrl url)
+    : url_(std::move(url)),
+      connectionName_(QStringLiteral("scores-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+SqlScoreStore::~SqlScoreStore()
+{
+    if (QSqlDatabase::contains(connectionName_)) {
+        Db(connectionName_).close();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+void SqlScoreStore::Open()
+{
+    QSqlDatabase db;
+    if (IsPostgresql()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+        db.setHostName(url_.host);
+        if (url_.port > 0)
+            db.setPort(url_.port);
+        db.setUserName(url_.user);
+        db.setPassword(url_.password);
+        db.setDatabaseName(url_.database);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=brickvault-scores"));
+    } else {
+        const QFileInfo file(url_.path);
+        if (!QDir().mkpath(file.absolutePath()))
+            throw DatabaseError(("cannot create the folder " + file.absolutePath()).toStdString());
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db.setDatabaseName(url_.path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    }
+    if (!db.isValid())
+        throw DatabaseError("the Qt SQL driver for this database is not installed");
+    if (!db.open())
+        Throw(QStringLiteral("cannot open the database"), db.lastError());
+    if (!IsPostgresql()) {
+        QSqlQuery query(db);
+        // WAL lets the page be read while a submission is written.
+        Exec(query, QStringLiteral("PRAGMA journal_mode=WAL"));
+        Exec(query, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    Migrate();
+}
+
+void SqlScoreStore::Migrate()
+{
+    QSqlDatabase db = Db(connectionName_);
+    QSqlQuery query(db);
+    // Several servers may share one PostgreSQL database and start together:
+    // the first takes the lock and migrates, the others then see its work.
+    Exec(query, IsPostgresql() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        if (IsPostgresql())
+            Exec(query, QStringLiteral("SELECT pg_advisory_xact_lock(7021968)"));
+        Exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"));
+        Exec(query, QStringLiteral("SELECT MAX(version) FROM schema_version"));
+        const int found = query.next() && !query.value(0).isNull() ? query.value(0).toInt() : 0;
+        if (found > kSchemaVersion)
+            throw DatabaseError("the database has schema version " + std::to_string(found)
+                                + ", newer than this program's " + std::to_string(kSchemaVersion));
+        for (int version = found; version < kSchemaVersion; ++version)
+            for (const QString& sql : MigrationStep(version, IsPostgresql()))
+                Exec(query, sql);
+        if (found < kSchemaVersion) {
+            Exec(query, QStringLiteral("DELETE FROM schema_version"));
+            Exec(query, QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion));
+        }
+        Exec(query, QStringLiteral("COMMIT"));
+    } catch (...) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+int SqlScoreStore::SchemaVersion()
+{
+    QSqlQuery query(Db(connectionName_));
+    Exec(query, QStringLiteral("SELECT MAX(version) FROM schema_version"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+template <typename Work>
+auto SqlScoreStore::Reconnecting(Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const DatabaseError&) {
+        QSqlDatabase db = Db(connectionName_);
+        if (!IsPostgresql() || (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1"))))
+            throw;
+        db.close();
+        if (!db.open())
+            Throw(QStringLiteral("cannot open the database again"), db.lastError());
+        return work();
+    }
+}
+
+bool SqlScoreStore::AddUnlessRecent(const ScoreRecord& record, std::int64_t notBefore)
+{
+    return Reconnecting([&] { return Insert(record, notBefore); });
+}
+
+QList<ScoreRecord> SqlScoreStore::Best(std::int64_t since, int limit)
+{
+    return Reconnecting([&] { return Select(since, limit); });
+}
+
+bool SqlScoreStore::Healthy()
+{
+    try {
+        return Reconnecting([&] {
+            QSqlQuery query(Db(connectionName_));
+            if (!query.exec(QStringLiteral("SELECT 1")) || !query.next())
+                Throw(QStringLiteral("SELECT 1"), query.lastError());
+            return true;
+        });
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)
+{
+    // One statement, so the check and the insert cannot be split by another
+    // server writing to the same database in between.
+    QSqlQuery query(Db(connectionName_));
+    query.prepare(QStringLiteral(
+        "INSERT INTO scores (name, score, submitted_at, address) "
+        "SELECT CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT) "
+        "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE name = CAST(? AS TEXT) "
+        "AND score = CAST(? AS INTEGER) AND address = CAST(? AS TEXT) "
+        "AND submitted_at >= CAST(? AS BIGINT))"));
+    for (const QVariant& value :
+         {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
+          QVariant(record.address), QVariant(record.name), QVariant(record.score),
+          QVariant(record.address), QVariant(qint64(notBefore))})
+        query.addBindValue(value);
+    if (!query.exec())
+        Throw(QStringLiteral("storing a score"), query.lastError());
+    return query.numRowsAffected() > 0;
+}
+
+QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)
+{
+    QSqlQuery query(Db(connectionName_));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT name, score, submitted_at, address FROM scores WHERE submitted_at >= CAST(? AS BIGINT) "
+        "ORDER BY score DESC, submitted_at ASC, id ASC LIMIT %1").arg(limit));
+    query.addBindValue(QVariant(qint64(since)));
+    if (!query.exec())
+        Throw(QStringLiteral("reading the scores"), query.lastError());
+    QList<ScoreRecord> records;
+    while (query.next())
+        records.append({query.value(0).toString(), std::int32_t(query.value(1).toLongLong()),
+                        query.value(2).toLongLong(), query.value(3).toString()});
+    return records;
+}
+

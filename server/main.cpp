@@ -1,0 +1,85 @@
+// brickvault-scores: takes the scores the game submits and shows the online
+// high-score list. See README.md beside this file.
+#include "DatabaseUrl.h"
+#include "HttpServer.h"
+#include "ScoreService.h"
+#include "ServerOptions.h"
+#include "SqlScoreStore.h"
+#include "StopSignals.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace {
+
+void WriteError(const QByteArray& text)
+{
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    std::fflush(stderr);
+}
+
+void Say(const QString& text) { WriteError("brickvault-scores: " + text.toUtf8() + '\n'); }
+
+QString ListenText(const QHostAddress& address, quint16 port)
+{
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(address.toString())
+                             : address.toString();
+    return QStringLiteral("http://%1:%2/").arg(host).arg(port);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const ParsedOptions parsed = ParseServerOptions(
+        app.arguments().mid(1), [](const char* name) { return qEnvironmentVariable(name); });
+    if (!parsed.options) {
+        if (parsed.isError) {
+            WriteError("brickvault-scores: " + parsed.message.toUtf8());
+            return 2;
+        }
+        std::fputs(parsed.message.toUtf8().constData(), stdout);
+        return 0;
+    }
+    const ServerOptions& options = *parsed.options;
+
+    QString error;
+    const auto databaseUrl = ParseDatabaseUrl(options.databaseUrl, &error);
+    if (!databaseUrl) {
+        Say(QStringLiteral("--database: ") + error);
+        return 2;
+    }
+    SqlScoreStore store(*databaseUrl);
+    try {
+        store.Open();
+    } catch (const DatabaseError& failure) {
+        Say(QStringLiteral("database: ") + QString::fromStdString(failure.what()));
+        return 1;
+    }
+
+    StopSignals stopSignals;
+    ScoreService service(store, options.rateLimitPerMinute,
+                         [] { return QDateTime::currentMSecsSinceEpoch(); });
+    HttpServer server(
+        HttpServerLimits{options.maxConnections, options.requestTimeoutMs, options.maxHeadBytes},
+        [&service](const HttpRequest& request, const QString& client) {
+            return service.Handle(request, client);
+        },
+        WriteError);
+    if (!server.Listen(options.listenAddress, options.listenPort)) {
+        Say(QStringLiteral("cannot listen on %1: %2")
+                .arg(ListenText(options.listenAddress, options.listenPort), server.errorString()));
+        return 1;
+    }
+    Say(QStringLiteral("database ") + DescribeDatabase(*databaseUrl));
+    Say(QStringLiteral("listening on ") + ListenText(server.address(), server.port()));
+
+    const int status = app.exec();
+    server.Close();
+    Say(QStringLiteral("stopped"));
+    return status;
+}

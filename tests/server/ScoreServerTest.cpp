@@ -1,0 +1,381 @@
+// The real brickvault-scores program over loopback sockets, once with an
+// SQLite file in a temporary folder and once with a PostgreSQL 15 cluster
+// that the test starts itself: the same submissions must end in the same
+// lists on both.
+#include "HttpClient.h"
+#include "HttpRequestText.h"
+#include "HttpUrl.h"
+#include "PostgresCluster.h"
+#include "ScoreRequestUrl.h"
+#include "ScoresProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+enum class Backend { Sqlite, Postgresql };
+
+void PrintTo(Backend backend, std::ostream* os)
+{
+    *os << (backend == Backend::Sqlite ? "Sqlite" : "Postgresql");
+}
+
+// One cluster for the whole test program, started on first use; each test
+// gets a database of its own in it.
+std::unique_ptr<PostgresCluster>& ClusterSlot()
+{
+    static std::unique_ptr<PostgresCluster> cluster;
+    return cluster;
+}
+
+PostgresCluster* SharedCluster(QString* error)
+{
+    static QString startError;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        ClusterSlot() = std::make_unique<PostgresCluster>();
+        if (!ClusterSlot()->Start()) {
+            startError = ClusterSlot()->error();
+            ClusterSlot().reset();
+        }
+    }
+    *error = startError;
+    return ClusterSlot().get();
+}
+
+// Stops the cluster, if a test started one, before the program ends.
+class StopSharedCluster : public testing::Environment {
+public:
+    void TearDown() override { ClusterSlot().reset(); }
+};
+const auto* const kStopSharedCluster = testing::AddGlobalTestEnvironment(new StopSharedCluster);
+
+// The request the game sends for a name and score, byte for byte, built by
+// the game's own code; through a proxy its request line carries the whole
+// address.
+QByteArray GameRequest(quint16 port, const QString& name, std::int32_t score, bool throughProxy)
+{
+    const QString address = ComposeScoreRequestUrl(
+        QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(port), QStringLiteral("Brickvault"),
+        name, score);
+    const HttpUrl url = ParseHttpUrl(address);
+    const QString referer = QStringLiteral("Harbrook Highscore submit");
+    return throughProxy ? ProxyRequestText(address, url, referer) : DirectRequestText(url, referer);
+}
+
+QByteArray Query(const char* name, const char* score)
+{
+    return QByteArray("/php/score.php/?action=add&game=Brickvault&name=") + name + "&score=" + score;
+}
+
+struct Row {
+    QString name;
+    int score;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name.toStdString() << '=' << row.score; }
+
+QList<Row> ListOf(const QJsonObject& document, const char* key)
+{
+    QList<Row> rows;
+    for (const QJsonValue& value : document.value(QLatin1String(key)).toArray())
+        rows.append({value[QLatin1String("name")].toString(), value[QLatin1String("score")].toInt()});
+    return rows;
+}
+
+class ScoreServer : public testing::TestWithParam<Backend> {
+protected:
+    // A fresh, empty database of this test's kind.
+    QString NewDatabase()
+    {
+        if (GetParam() == Backend::Sqlite)
+            return QStringLiteral("sqlite:") + dir_.filePath(QStringLiteral("db/scores.sqlite"));
+        QString error;
+        PostgresCluster* cluster = SharedCluster(&error);
+        if (!cluster) {
+            ADD_FAILURE() << "PostgreSQL did not start: " << error.toStdString();
+            return QString();
+        }
+        static int counter = 0;
+        const QString url = cluster->CreateDatabase(QStringLiteral("scores_%1").arg(++counter));
+        if (url.isEmpty())
+            ADD_FAILURE() << cluster->error().toStdString();
+        return url;
+    }
+
+    bool StartServer(ScoresProcess& server, QStringList arguments, const QString& database)
+    {
+        arguments << "--database" << database;
+        const bool started = server.Start(arguments);
+        if (!started)
+            ADD_FAILURE() << "server did not start: " << server.log().toStdString();
+        return started;
+    }
+
+    QJsonObject Lists(quint16 port)
+    {
+        const RawAnswer answer = Get(port, "/scores.json");
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_TRUE(answer.head.contains("Content-Type: application/json"));
+        return QJsonDocument::fromJson(answer.body).object();
+    }
+
+    QTemporaryDir dir_;
+};
+
+struct SubmissionCase {
+    const char* label;
+    QByteArray request;   // empty: built from the game's own code below
+    int status;
+};
+
+TEST_P(ScoreServer, StoresWhatTheGameSendsAndRefusesEverythingElse)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, NewDatabase()));
+    const quint16 port = server.port();
+
+    const QList<SubmissionCase> cases = {
+        {"direct, from the game's code", GameRequest(port, "Top Player", 1234, false), 200},
+        {"through a proxy, absolute-form", GameRequest(port, "Proxy Player", 777, true), 200},
+        {"Windows-1252 name", GameRequest(port, QStringLiteral("J\u00F6rg \u20AC"), 500, false), 200},
+        {"reserved characters", GameRequest(port, "A&B=C?D+E%", 42, false), 200},
+        {"markup in a name", GameRequest(port, "<script>alert(1)", 31, false), 200},
+        {"closing markup", GameRequest(port, "</td></table><b>x", 30, false), 200},
+        {"score 0", GameRequest(port, "Zero", 0, false), 200},
+        {"highest score", GameRequest(port, "Max", 2147483647, false), 200},
+        {"same again: stored once", GameRequest(port, "Top Player", 1234, false), 200},
+        {"same again through the proxy", GameRequest(port, "Top Player", 1234, true), 200},
+        {"same name, other score", GameRequest(port, "Top Player", 1235, false), 200},
+        {"name too long", GameRequest(port, "<script>alert(1)</script>", 5, false), 400},
+        {"negative score", GameRequest(port, "Neg", -42, false), 400},
+        {"other action", "GET /php/score.php/?action=del&game=Brickvault&name=X&score=1 HTTP/1.0\r\n\r\n", 400},
+        {"other game", "GET /php/score.php/?action=add&game=Other&name=X&score=1 HTTP/1.0\r\n\r\n", 400},
+        {"missing score", "GET /php/score.php/?action=add&game=Brickvault&name=X HTTP/1.0\r\n\r\n", 400},
+        {"repeated name", "GET " + Query("X&name=Y", "1") + " HTTP/1.0\r\n\r\n", 400},
+        {"score not a number", "GET " + Query("X", "12a") + " HTTP/1.0\r\n\r\n", 400},
+        {"score too big", "GET " + Query("X", "2147483648") + " HTTP/1.0\r\n\r\n", 400},
+        {"empty name", "GET " + Query("", "1") + " HTTP/1.0\r\n\r\n", 400},
+        {"bad percent-encoding", "GET " + Query("%G1", "1") + " HTTP/1.0\r\n\r\n", 400},
+        {"no query", "GET /php/score.php/ HTTP/1.0\r\n\r\n", 400},
+        {"https absolute-form", "GET https://h/php/score.php/?action=add HTTP/1.0\r\n\r\n", 400},
+        {"POST", "POST " + Query("X", "1") + " HTTP/1.0\r\nContent-Length: 0\r\n\r\n", 405},
+        {"unknown path", "GET /php/other.php/?action=add HTTP/1.0\r\n\r\n", 404},
+        {"HTTP/2.0", "GET " + Query("X", "1") + " HTTP/2.0\r\n\r\n", 505},
+        {"head over 8 KiB", "GET " + Query("X", "1") + " HTTP/1.0\r\nX-Long: " + QByteArray(8200, 'a') + "\r\n\r\n", 431},
+        {"request line over 8 KiB", "GET " + Query(QByteArray(8200, 'a').constData(), "1") + " HTTP/1.0\r\n\r\n", 431},
+    };
+    for (const SubmissionCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const RawAnswer answer = Exchange(port, c.request);
+        EXPECT_EQ(answer.status, c.status) << answer.head.toStdString();
+        EXPECT_TRUE(answer.closedByServer);
+        EXPECT_TRUE(answer.head.contains("Content-Type: text/plain"));
+    }
+
+    const QList<Row> expected = {
+        {"Max", 2147483647}, {"Top Player", 1235}, {"Top Player", 1234}, {"Proxy Player", 777},
+        {QStringLiteral("J\u00F6rg \u20AC"), 500}, {"A&B=C?D+E%", 42}, {"<script>alert(1)", 31},
+        {"</td></table><b>x", 30}, {"Zero", 0}};
+    const QJsonObject lists = Lists(port);
+    EXPECT_EQ(ListOf(lists, "allTime"), expected);
+    EXPECT_EQ(ListOf(lists, "last7Days"), expected);
+    EXPECT_EQ(ListOf(lists, "today"), expected);
+    EXPECT_EQ(lists.value("allTime").toArray().first()[QLatin1String("rank")].toInt(), 1);
+
+    const RawAnswer page = Get(port, "/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_TRUE(page.head.contains("Content-Type: text/html; charset=utf-8"));
+    EXPECT_TRUE(page.body.contains("&lt;script&gt;alert(1)"));
+    EXPECT_TRUE(page.body.contains("&lt;/td&gt;&lt;/table&gt;&lt;b&gt;x"));
+    EXPECT_TRUE(page.body.contains("A&amp;B=C?D+E%"));
+    EXPECT_TRUE(page.body.contains(QStringLiteral("J\u00F6rg \u20AC").toUtf8()));
+    EXPECT_FALSE(page.body.contains("<script"));
+    EXPECT_FALSE(page.body.contains("<b>"));
+    EXPECT_EQ(page.body.count("<tr><td class=\"rank\">"), 3 * expected.size());
+    EXPECT_TRUE(page.body.contains("no authentication"));
+
+    const RawAnswer health = Get(port, "/healthz");
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.body, "ok\n");
+
+    // One log line per request, in the Common Log Format.
+    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 200 3\n"));
+    EXPECT_TRUE(server.LogContains("127.0.0.1 - - ["));
+    EXPECT_TRUE(server.LogContains(
+        "] \"GET /php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\" 200 7\n"));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST_P(ScoreServer, TheGamesOwnClientSubmits)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, NewDatabase()));
+    HttpClient client;
+    client.TimeOut = 15000;
+    const QString address = ComposeScoreRequestUrl(
+        QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(server.port()),
+        QStringLiteral("Brickvault"), QStringLiteral("Client Player"), 4321);
+    ASSERT_NO_THROW(client.Get(address));
+    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"Client Player", 4321}}));
+}
+
+TEST_P(ScoreServer, RefusesSubmissionsBeyondTheRateLimit)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "3"}, NewDatabase()));
+    for (int score = 1; score <= 3; ++score)
+        EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "P", score, false)).status, 200);
+    const RawAnswer refused = Exchange(server.port(), GameRequest(server.port(), "P", 4, false));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"P", 3}, {"P", 2}, {"P", 1}}));
+}
+
+TEST_P(ScoreServer, ClosesConnectionsThatTakeTooLong)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--request-timeout-ms", "300"}, NewDatabase()));
+    // Half a request, then nothing: closed without an answer.
+    const RawAnswer partial = Exchange(server.port(), "GET /healthz HTTP/1.0\r\nHost: x\r\n", 10000);
+    EXPECT_TRUE(partial.closedByServer);
+    EXPECT_EQ(partial.status, 0);
+    const RawAnswer silent = Exchange(server.port(), QByteArray(), 10000);
+    EXPECT_TRUE(silent.closedByServer);
+    EXPECT_EQ(silent.status, 0);
+    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 408 -\n"));
+    // The server goes on serving.
+    EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
+}
+
+TEST_P(ScoreServer, AnswersAnOversizedHeadWhileTheClientGoesOnSending)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, NewDatabase()));
+    // The server refuses after 8 KiB; the bytes that still arrive must not
+    // reset the connection before the client has its answer.
+    const RawAnswer answer = Exchange(
+        server.port(), "GET / HTTP/1.0\r\nX-Long: " + QByteArray(4 * 1024 * 1024, 'a') + "\r\n\r\n");
+    EXPECT_EQ(answer.status, 431);
+    EXPECT_EQ(answer.body, "request head too large\n");
+    EXPECT_TRUE(answer.closedByServer);
+}
+
+TEST_P(ScoreServer, AnswersBusyBeyondTheConnectionBound)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--max-connections", "2"}, NewDatabase()));
+    auto idle1 = std::make_unique<QTcpSocket>();
+    auto idle2 = std::make_unique<QTcpSocket>();
+    for (QTcpSocket* idle : {idle1.get(), idle2.get()}) {
+        idle->connectToHost(QStringLiteral("127.0.0.1"), server.port());
+        ASSERT_TRUE(idle->waitForConnected(10000));
+    }
+    EXPECT_EQ(Get(server.port(), "/healthz").status, 503);
+    idle1.reset();
+    idle2.reset();
+    // Once the server has seen the two go, it serves again.
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
+        status = Get(server.port(), "/healthz").status;
+        if (status != 200)
+            QTest::qWait(20);
+    }
+    EXPECT_EQ(status, 200);
+}
+
+TEST_P(ScoreServer, KeepsScoresAcrossARestartAndStopsOnBothSignals)
+{
+    const QString database = NewDatabase();
+    {
+        ScoresProcess server;
+        ASSERT_TRUE(StartServer(server, {}, database));
+        EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "Kept", 99, false)).status, 200);
+        EXPECT_EQ(server.Stop(SIGINT), 0);
+        EXPECT_TRUE(server.log().endsWith("brickvault-scores: stopped\n"));
+    }
+    ScoresProcess again;
+    ASSERT_TRUE(StartServer(again, {}, database));
+    EXPECT_EQ(ListOf(Lists(again.port()), "allTime"), (QList<Row>{{"Kept", 99}}));
+    // The same submission within ten minutes is still a duplicate.
+    EXPECT_EQ(Exchange(again.port(), GameRequest(again.port(), "Kept", 99, false)).body, "already stored\n");
+    EXPECT_EQ(again.Stop(SIGTERM), 0);
+}
+
+// Only a database server can go away under the score server.
+class ScoreServerOnPostgresql : public ScoreServer {};
+
+TEST_P(ScoreServerOnPostgresql, GoesOnAfterTheDatabaseServerRestarts)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, NewDatabase()));
+    EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "Before", 1, false)).status, 200);
+    QString error;
+    ASSERT_TRUE(SharedCluster(&error)->Restart()) << SharedCluster(&error)->error().toStdString();
+    EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "After", 2, false)).status, 200);
+    EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
+    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"After", 2}, {"Before", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ScoreServer, testing::Values(Backend::Sqlite, Backend::Postgresql),
+                         [](const testing::TestParamInfo<Backend>& info) {
+                             return info.param == Backend::Sqlite ? "Sqlite" : "Postgresql";
+                         });
+INSTANTIATE_TEST_SUITE_P(Databases, ScoreServerOnPostgresql, testing::Values(Backend::Postgresql),
+                         [](const testing::TestParamInfo<Backend>&) { return "Postgresql"; });
+
+TEST(ScoreServerProgram, RefusesABadDatabaseAddressAndAnUnknownOption)
+{
+    for (const QStringList& arguments :
+         {QStringList{"--database", "mysql://x/y"}, QStringList{"--colour"}}) {
+        QProcess process;
+        process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), arguments);
+        ASSERT_TRUE(process.waitForFinished(15000));
+        EXPECT_EQ(process.exitCode(), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().startsWith("brickvault-scores: "));
+    }
+}
+
+TEST(ScoreServerProgram, HelpGoesToStandardOutput)
+{
+    QProcess process;
+    process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), {"--help"});
+    ASSERT_TRUE(process.waitForFinished(15000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().contains("--database URL"));
+}
+
+TEST(ScoreServerProgram, MakesTheDefaultDatabaseInTheXdgDataFolder)
+{
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("STATE_DIRECTORY"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), {"--listen", "127.0.0.1:0"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray log;
+    for (int i = 0; i < 300 && !log.contains("listening on"); ++i) {
+        process.waitForReadyRead(100);
+        log += process.readAllStandardError();
+    }
+    ASSERT_TRUE(log.contains("listening on")) << log.toStdString();
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(15000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/brickvault-scores/scores.sqlite"))));
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The real brickvault-scores program as a child process on a free loopback
+// port, and plain socket exchanges with it.
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+
+class ScoresProcess {
+public:
+    ~ScoresProcess();
+
+    // Starts the program with --listen 127.0.0.1:0 and the given arguments
+    // and waits for the line that names its port. False when it does not
+    // come up; log() then says why.
+    bool Start(const QStringList& arguments);
+    // Sends the signal and waits for the exit; the exit code, or -1.
+    int Stop(int signalNumber);
+
+    quint16 port() const { return port_; }
+    QByteArray log(); // everything written to standard error so far
+    // Waits until the log holds text, for at most deadlineMs.
+    bool LogContains(const QByteArray& text, int deadlineMs = 10000);
+
+private:
+    QProcess process_;
+    QByteArray log_;
+    quint16 port_ = 0;
+};
+
+struct RawAnswer {
+    int status = 0;      // 0 when nothing came back
+    QByteArray head;
+    QByteArray body;
+    bool closedByServer = false;
+};
+
+// Sends bytes on a new connection and reads until the server closes it,
+// within deadlineMs.
+RawAnswer Exchange(quint16 port, const QByteArray& request, int deadlineMs = 15000);
+// The same for "GET target HTTP/1.0".
+RawAnswer Get(quint16 port, const QByteArray& target);

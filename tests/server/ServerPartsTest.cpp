@@ -1,0 +1,147 @@
+// The small parts of the score server: options, rate limit, log lines and
+// the escaping of names on the page.
+#include "AccessLog.h"
+#include "RateLimiter.h"
+#include "ScorePage.h"
+#include "ServerOptions.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EnvironmentLookup Env(QMap<QString, QString> values)
+{
+    return [values](const char* name) { return values.value(QString::fromLatin1(name)); };
+}
+
+TEST(ServerOptions, DefaultsListenOnLoopbackWithTheXdgDatabase)
+{
+    const ParsedOptions parsed = ParseServerOptions({}, Env({{"HOME", "/home/p"}}));
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->listenAddress, QHostAddress(QHostAddress::LocalHost));
+    EXPECT_EQ(parsed.options->listenPort, 8080);
+    EXPECT_EQ(parsed.options->databaseUrl, "sqlite:/home/p/.local/share/brickvault-scores/scores.sqlite");
+    EXPECT_EQ(parsed.options->rateLimitPerMinute, 30);
+    EXPECT_EQ(parsed.options->requestTimeoutMs, 10000);
+    EXPECT_EQ(parsed.options->maxHeadBytes, 8192);
+}
+
+TEST(ServerOptions, DefaultDatabaseFollowsXdgDataHomeAndSystemdStateDirectory)
+{
+    EXPECT_EQ(DefaultDatabaseUrl(Env({{"HOME", "/h"}, {"XDG_DATA_HOME", "/x"}})),
+              "sqlite:/x/brickvault-scores/scores.sqlite");
+    EXPECT_EQ(DefaultDatabaseUrl(Env({{"HOME", "/h"}, {"XDG_DATA_HOME", "relative"}})),
+              "sqlite:/h/.local/share/brickvault-scores/scores.sqlite");
+    EXPECT_EQ(DefaultDatabaseUrl(Env({{"XDG_DATA_HOME", "/x"}, {"STATE_DIRECTORY", "/var/lib/bs:/other"}})),
+              "sqlite:/var/lib/bs/scores.sqlite");
+}
+
+TEST(ServerOptions, ReadsEveryOption)
+{
+    const ParsedOptions parsed = ParseServerOptions(
+        {"--listen", "0.0.0.0:9000", "--database=postgresql://u@h/d", "--max-connections", "5",
+         "--rate-limit", "1000", "--request-timeout-ms=250"},
+        Env({}));
+    ASSERT_TRUE(parsed.options) << parsed.message.toStdString();
+    EXPECT_EQ(parsed.options->listenAddress, QHostAddress(QHostAddress::AnyIPv4));
+    EXPECT_EQ(parsed.options->listenPort, 9000);
+    EXPECT_EQ(parsed.options->databaseUrl, "postgresql://u@h/d");
+    EXPECT_EQ(parsed.options->maxConnections, 5);
+    EXPECT_EQ(parsed.options->rateLimitPerMinute, 1000);
+    EXPECT_EQ(parsed.options->requestTimeoutMs, 250);
+}
+
+TEST(ServerOptions, HelpIsNoError)
+{
+    const ParsedOptions parsed = ParseServerOptions({"--help"}, Env({}));
+    EXPECT_FALSE(parsed.options);
+    EXPECT_FALSE(parsed.isError);
+    EXPECT_TRUE(parsed.message.contains("--listen ADDRESS:PORT"));
+}
+
+class BadOptions : public testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(BadOptions, AreRefused)
+{
+    QStringList arguments;
+    for (const char* argument : GetParam())
+        arguments << QString::fromLatin1(argument);
+    const ParsedOptions parsed = ParseServerOptions(arguments, Env({}));
+    EXPECT_FALSE(parsed.options);
+    EXPECT_TRUE(parsed.isError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadOptions,
+    testing::Values(std::vector<const char*>{"--listen", "8080"},
+                    std::vector<const char*>{"--listen", "1.2.3.4:70000"},
+                    std::vector<const char*>{"--listen", "::1:8080"},
+                    std::vector<const char*>{"--listen", "host.example:80"},
+                    std::vector<const char*>{"--listen"},
+                    std::vector<const char*>{"--rate-limit", "0"},
+                    std::vector<const char*>{"--max-connections", "many"},
+                    std::vector<const char*>{"--database", ""},
+                    std::vector<const char*>{"--port", "1"}));
+
+TEST(ServerOptions, ListenAddressForms)
+{
+    QHostAddress address;
+    quint16 port = 0;
+    ASSERT_TRUE(ParseListenAddress("[::]:8080", address, port));
+    EXPECT_EQ(address, QHostAddress(QHostAddress::AnyIPv6));
+    ASSERT_TRUE(ParseListenAddress(":81", address, port));
+    EXPECT_EQ(address, QHostAddress(QHostAddress::Any));
+    EXPECT_EQ(port, 81);
+    ASSERT_TRUE(ParseListenAddress("localhost:0", address, port));
+    EXPECT_EQ(address, QHostAddress(QHostAddress::LocalHost));
+}
+
+TEST(RateLimiter, RefusesBeyondTheLimitWithinTheWindowOnly)
+{
+    RateLimiter limiter(3, 60000);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(limiter.Allow("10.0.0.1", 1000 + i));
+    EXPECT_FALSE(limiter.Allow("10.0.0.1", 2000));
+    EXPECT_TRUE(limiter.Allow("10.0.0.2", 2000)); // another address
+    EXPECT_FALSE(limiter.Allow("10.0.0.1", 60999));
+    EXPECT_TRUE(limiter.Allow("10.0.0.1", 61000)); // the first one has left the window
+    EXPECT_FALSE(limiter.Allow("10.0.0.1", 61000));
+}
+
+TEST(RateLimiter, ForgetsQuietAddresses)
+{
+    RateLimiter limiter(3, 60000);
+    for (int i = 0; i < 100; ++i)
+        limiter.Allow(QString::number(i), 0);
+    EXPECT_EQ(limiter.TrackedAddresses(), 100);
+    limiter.Allow("late", 120000);
+    EXPECT_EQ(limiter.TrackedAddresses(), 1);
+}
+
+TEST(AccessLog, WritesCommonLogFormatAndEscapesTheRequestLine)
+{
+    const QDateTime when(QDate(2026, 3, 7), QTime(13, 5, 9), Qt::UTC);
+    EXPECT_EQ(CommonLogLine("127.0.0.1", when, "GET /healthz HTTP/1.0", 200, 3),
+              "127.0.0.1 - - [07/Mar/2026:13:05:09 +0000] \"GET /healthz HTTP/1.0\" 200 3\n");
+    EXPECT_EQ(CommonLogLine("::1", when, "GET /a\"b\\c\xff HTTP/1.0", 400, 0),
+              "::1 - - [07/Mar/2026:13:05:09 +0000] \"GET /a\\\"b\\\\c\\xff HTTP/1.0\" 400 -\n");
+    EXPECT_EQ(CommonLogLine("10.1.2.3", when, "", 408, 0),
+              "10.1.2.3 - - [07/Mar/2026:13:05:09 +0000] \"-\" 408 -\n");
+}
+
+TEST(ScorePage, EscapesNamesAndHasNoScript)
+{
+    ScoreLists lists;
+    lists.lists = {{"allTime", "All time",
+                    {{"<script>alert(1)</script>", 5, 0, "1.2.3.4"}, {"a&b \"c\" 'd'", 4, 0, "1.2.3.4"}}}};
+    const QByteArray page = RenderScorePage(lists);
+    EXPECT_FALSE(page.contains("<script"));
+    EXPECT_TRUE(page.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_TRUE(page.contains("a&amp;b &quot;c&quot; &#39;d&#39;"));
+    EXPECT_TRUE(page.contains("no authentication"));
+    EXPECT_FALSE(page.contains("1.2.3.4")); // addresses are never shown
+}
+
+} // namespace
