@@ -80,6 +80,9 @@ public:
 
     // The device is open right now.
     virtual bool IsOpen() = 0;
+    // The calling thread is about to end: frees what the sound libraries
+    // keep for it (their per-thread error text, for one).
+    virtual void ReleaseCallingThread() = 0;
 
     // A synthesizer for midiFile at sampleRate with the soundfont at
     // soundFontPath (none when empty: the piece then runs its course
@@ -92,7 +95,7 @@ public:
 // The one function the plugin exports: a new backend, which the caller owns
 // and deletes before the process ends.
 // The version in the name changes whenever this header changes.
-inline constexpr const char* kAudioBackendEntryPoint = "brickvault_audio_backend_v1";
+inline constexpr const char* kAudioBackendEntryPoint = "brickvault_audio_backend_v2";
 using AudioBackendEntryPoint = AudioBackend* (*)();
 
 } // namespace brickvault::audio

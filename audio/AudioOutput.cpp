@@ -84,6 +84,9 @@ void AudioOutput::StartInBackground()
     }
     state_ = LoadState::Loaded;
     loaded_.notify_all();
+    lock.unlock();
+    if (ready)
+        ready->ReleaseCallingThread();
 }
 
 bool AudioOutput::WithDevice(const std::function<void()>& action)

@@ -88,6 +88,12 @@ SdlAudioDevice::EffectStart SdlAudioDevice::PlayEffect(const std::vector<std::ui
     return EffectStart::Started;
 }
 
+void SdlAudioDevice::ReleaseCallingThread()
+{
+    // SDL frees a thread's own data only for threads it made itself.
+    SDL_TLSCleanup();
+}
+
 bool SdlAudioDevice::EffectPlaying()
 {
     std::lock_guard lock(mutex_);
@@ -185,8 +191,14 @@ void SdlAudioDevice::CloseLocked()
     if (open_) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_SetPostMix(nullptr, nullptr);
+        Mix_HaltChannel(-1);
         Mix_CloseAudio();
         open_ = false;
+    }
+    // The last effect's samples belong to the device that played them.
+    if (currentEffect_) {
+        Mix_FreeChunk(currentEffect_);
+        currentEffect_ = nullptr;
     }
     // Quitting the subsystem also ends the driver's device-watching thread.
     if (sdlReady_) {
@@ -219,6 +231,8 @@ void SdlAudioDevice::CloseWhenIdle()
         else if (++idleChecks >= kIdleChecksBeforeClose)
             CloseLocked();
     }
+    lock.unlock();
+    SDL_TLSCleanup(); // this thread is not one of SDL's own
 }
 
 } // namespace brickvault::audio

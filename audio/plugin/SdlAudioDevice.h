@@ -32,6 +32,7 @@ public:
     bool StartMusic(MusicSource* source) override;
     void DetachMusic(MusicSource* source) override;
     bool IsOpen() override;
+    void ReleaseCallingThread() override;
     std::unique_ptr<Synthesizer> CreateSynthesizer(const std::vector<std::uint8_t>& midiFile,
                                                    int sampleRate,
                                                    const std::string& soundFontPath) override;

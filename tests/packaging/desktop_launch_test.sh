@@ -34,8 +34,15 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 
 home=$work/home
 mkdir "$home"
+# A sanitized build reports through these; the rest of the environment is
+# what a desktop session would give.
+sanitizer_options=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [[ -n "${!name:-}" ]] && sanitizer_options+=("$name=${!name}")
+done
 start() {
   env -i PATH="$tree/usr/bin:/usr/bin:/bin" HOME="$home" DISPLAY=":$(head -n1 "$work/display")" \
+    "${sanitizer_options[@]}" \
     XDG_DATA_DIRS="$tree/usr/share:/usr/share" XDG_RUNTIME_DIR="$work" \
     QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "${command[@]}" &
   app_pid=$!
