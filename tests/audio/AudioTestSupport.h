@@ -20,6 +20,18 @@
 
 namespace audio_test {
 
+// Bytes this process has read from files so far, -1 when unknown.
+inline long long BytesReadByProcess()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // Runs the event loop until done() or the time is up; returns done().
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {

@@ -2,6 +2,7 @@
 // this test program started with another SDL_AUDIODRIVER: no device at all,
 // and the disk driver, whose output file shows that sound really came out.
 #include "AudioTestSupport.h"
+#include "support/ChildProcess.h"
 #include "MusicPlayer.h"
 #include "SoundEffects.h"
 #include "SoundFont.h"
@@ -16,35 +17,11 @@
 using brickvault::audio::MusicPlayer;
 using brickvault::audio::PlaySound;
 using namespace audio_test;
+using brickvault::testing::ChildRole;
+using brickvault::testing::RegisterChildTest;
+using brickvault::testing::RunChild;
 
 namespace {
-
-const char* const kChildRole = "BRICKVAULT_AUDIO_TEST_CHILD";
-
-bool IsChild(const char* role)
-{
-    const char* value = std::getenv(kChildRole);
-    return value && std::string(value) == role;
-}
-
-// Runs one test of this program in a child process with extra environment.
-int RunChild(const QString& test, const QString& role, const QStringList& environment)
-{
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kChildRole, role);
-    for (const QString& pair : environment)
-        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished();
-        return -1;
-    }
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-}
 
 // Largest absolute sample in a file of raw 16-bit samples.
 int PeakOfRawFile(const QString& path)
@@ -59,18 +36,6 @@ int PeakOfRawFile(const QString& path)
         peak = std::max(peak, std::abs(v));
     }
     return peak;
-}
-
-// Bytes this process has read from files so far.
-long long BytesRead()
-{
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
 }
 
 } // namespace
@@ -100,14 +65,14 @@ void NoDeviceChild()
     int notifications = 0;
     QObject::connect(&player, &MusicPlayer::notify, [&] { ++notifications; });
     player.Open(FIXTURES_DIR "/short.mid");
-    const long long before = BytesRead();
+    const long long before = BytesReadByProcess();
     player.Play();
     EXPECT_NE(player.Mode(), MusicPlayer::MusicMode::Playing);
     // With nothing to play it on, the soundfont is never loaded: loading it
     // would read a good part of it.
     const QFileInfo soundFont(QString::fromStdString(brickvault::audio::FindSoundFont()));
     ASSERT_TRUE(soundFont.exists()) << "no General MIDI soundfont installed";
-    EXPECT_LT(BytesRead() - before, soundFont.size() / 10);
+    EXPECT_LT(BytesReadByProcess() - before, soundFont.size() / 10);
     RunEventLoopFor(2000);
     EXPECT_EQ(notifications, 0);
     player.Rewind();
@@ -130,7 +95,7 @@ TEST(audioDiskOutput, EffectsAndMusicReachTheDevice)
 // Runs only in a child process whose sound goes to a file.
 void DiskOutputChild()
 {
-    if (IsChild("effect")) {
+    if (ChildRole() == "effect") {
         PlaySound(SOUNDS_DIR "/remove.wav", true);
     } else {
         MusicPlayer player;
@@ -186,22 +151,7 @@ void NonBlockingChild()
 
 // The child tests exist only in the child processes, so a normal run
 // neither lists nor skips them.
-template <void (*Body)()>
-class ChildTest : public ::testing::Test {
-    void TestBody() override { Body(); }
-};
-
-const bool kChildTestsRegistered = [] {
-    if (!std::getenv(kChildRole))
-        return false;
-    ::testing::RegisterTest("audioNoDeviceChild", "EverythingIsSilentAndNothingBlocks", nullptr,
-                            nullptr, __FILE__, __LINE__,
-                            []() -> ::testing::Test* { return new ChildTest<NoDeviceChild>; });
-    ::testing::RegisterTest("audioDiskOutputChild", "PlaysSomething", nullptr, nullptr, __FILE__,
-                            __LINE__,
-                            []() -> ::testing::Test* { return new ChildTest<DiskOutputChild>; });
-    ::testing::RegisterTest("audioNonBlockingDeviceChild", "KeepsToRealTime", nullptr, nullptr, __FILE__,
-                            __LINE__,
-                            []() -> ::testing::Test* { return new ChildTest<NonBlockingChild>; });
-    return true;
-}();
+const bool kChildTestsRegistered =
+    RegisterChildTest<NoDeviceChild>("audioNoDeviceChild", "EverythingIsSilentAndNothingBlocks") &&
+    RegisterChildTest<DiskOutputChild>("audioDiskOutputChild", "PlaysSomething") &&
+    RegisterChildTest<NonBlockingChild>("audioNonBlockingDeviceChild", "KeepsToRealTime");

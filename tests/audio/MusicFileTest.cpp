@@ -172,18 +172,6 @@ TEST(audioMusicFile, SynthesizerThatGivesUpOnTheFileSaysSo)
     EXPECT_EQ(result, Synthesizer::RenderResult::Failed);
 }
 
-// Bytes this process has read from files so far.
-long long BytesReadByProcess()
-{
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
 TEST(audioMusicFile, PlayerThatNeverPlayedLoadsNothingOnTheWayOut)
 {
     const std::string soundFont = brickvault::audio::FindSoundFont();
