@@ -38,8 +38,10 @@ AudioBackend* AudioOutput::Backend()
 {
     std::unique_lock lock(mutex_);
     if (state_ == LoadState::NotLoaded) {
-        backend_ = LoadAndOpen();
-        state_ = LoadState::Loaded;
+        state_ = LoadState::Starting;
+        lock.unlock();
+        Start();
+        lock.lock();
     }
     loaded_.wait(lock, [this] { return state_ == LoadState::Loaded; });
     return backend_.get();
@@ -61,13 +63,31 @@ void AudioOutput::WithBackendSoon(std::function<void(AudioBackend&)> task)
         return;
     case LoadState::NotLoaded:
         waitingTask_ = std::move(task);
-        state_ = LoadState::Starting;
-        starter_ = std::thread([this] { StartInBackground(); });
+        if (!backgroundStartHeld_) {
+            state_ = LoadState::Starting;
+            starter_ = std::thread([this] { StartInBackground(); });
+        }
         return;
     }
 }
 
-void AudioOutput::StartInBackground()
+void AudioOutput::HoldBackgroundStart()
+{
+    std::lock_guard lock(mutex_);
+    backgroundStartHeld_ = true;
+}
+
+void AudioOutput::ReleaseBackgroundStart()
+{
+    std::lock_guard lock(mutex_);
+    backgroundStartHeld_ = false;
+    if (state_ == LoadState::NotLoaded && waitingTask_) {
+        state_ = LoadState::Starting;
+        starter_ = std::thread([this] { StartInBackground(); });
+    }
+}
+
+AudioBackend* AudioOutput::Start()
 {
     std::unique_ptr<AudioBackend> backend = LoadAndOpen();
     AudioBackend* ready = backend.get();
@@ -84,8 +104,12 @@ void AudioOutput::StartInBackground()
     }
     state_ = LoadState::Loaded;
     loaded_.notify_all();
-    lock.unlock();
-    if (ready)
+    return ready;
+}
+
+void AudioOutput::StartInBackground()
+{
+    if (AudioBackend* ready = Start())
         ready->ReleaseCallingThread();
 }
 

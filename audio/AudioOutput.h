@@ -41,6 +41,14 @@ public:
     // a backend the task is dropped.
     void WithBackendSoon(std::function<void(AudioBackend&)> task);
 
+    // While held, an effect that would start the plugin in the background
+    // keeps waiting instead, so the start does not compete with building and
+    // showing the first window; releasing starts it. Anything that needs the
+    // backend at once still loads it on its own thread, after running the
+    // waiting effect. Hold before anything has sounded.
+    void HoldBackgroundStart();
+    void ReleaseBackgroundStart();
+
     // Runs action with the device open and its lock held; returns false
     // without running it when there is no usable device.
     bool WithDevice(const std::function<void()>& action);
@@ -69,6 +77,8 @@ private:
     enum class LoadState { NotLoaded, Starting, Loaded };
 
     std::unique_ptr<AudioBackend> LoadAndOpen();
+    // Loads the backend and runs the waiting tasks; state_ is Starting.
+    AudioBackend* Start();
     void StartInBackground();
 
     std::mutex mutex_;
@@ -76,6 +86,7 @@ private:
     LoadState state_ = LoadState::NotLoaded;
     std::unique_ptr<AudioBackend> backend_; // fixed once state_ is Loaded
     std::function<void(AudioBackend&)> waitingTask_;
+    bool backgroundStartHeld_ = false;
     std::thread starter_;
     std::string pluginPath_;
     std::function<void()> beforeFirstOpen_;

@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "AfterFirstPaint.h"
+#include "AudioOutput.h"
 #include "ErrorBox.h"
 #include "QuitOnSignals.h"
 #include "Unit1.h"
@@ -68,8 +70,14 @@ int RunBrickvault()
     // Installed first, so a signal at any later moment still ends in the
     // shutdown that writes both files.
     QuitOnSignals quitOnSignals;
+    // The start-up sound loads the sound libraries and opens the device on a
+    // thread of its own; it waits until the main window has painted, so that
+    // work does not compete with making and mapping the window.
+    audio::AudioOutput& audio = audio::AudioOutput::Instance();
+    audio.HoldBackgroundStart();
     CreateWindows();
     Mainform->show();
+    RunAfterFirstPaint(Mainform, [&audio] { audio.ReleaseBackgroundStart(); });
     const int result = QApplication::exec();
     DestroyWindows();
     return result;

@@ -126,7 +126,7 @@ MidiSynth::RenderResult MidiSynth::Render(std::int16_t* stereoFrames, int frameC
         pendingSeek_ = -1; // the sequencer applies a seek on its first step
         // The sequencer itself runs on for a grace period of about two
         // seconds after the last event; the piece ends at its last tick.
-        const int length = fluid_player_get_total_ticks(handles_->player);
+        const int length = TotalTicks();
         if (length > 0 && fluid_player_get_current_tick(handles_->player) >= length) {
             Stop();
             atEnd_ = true;
@@ -138,6 +138,16 @@ MidiSynth::RenderResult MidiSynth::Render(std::int16_t* stereoFrames, int frameC
         }
     }
     return result;
+}
+
+int MidiSynth::TotalTicks()
+{
+    // FluidSynth walks every track for this, and it is asked once per slice;
+    // the length is known once the sequencer has read the file and never
+    // changes after that.
+    if (totalTicks_ <= 0)
+        totalTicks_ = fluid_player_get_total_ticks(handles_->player);
+    return totalTicks_;
 }
 
 int MidiSynth::HandleEvent(void* self, fluid_midi_event_t* event)

@@ -41,12 +41,14 @@ public:
 private:
     MidiSynth() = default;
     static int HandleEvent(void* self, ::_fluid_midi_event_t* event);
+    int TotalTicks();
 
     struct Handles;
     std::unique_ptr<Handles> handles_;
     bool playing_ = false;
     bool atEnd_ = false;        // stopped by reaching the end of the piece
     int pendingSeek_ = -1;      // a seek not yet applied by a render
+    int totalTicks_ = 0;        // the piece's length, once the sequencer knows it
     std::atomic<bool> skipNotes_{false};
 };
 

@@ -2,6 +2,7 @@
 // never waits for the sound device, and a player with sound and music off
 // never loads the sound libraries. Each case runs in a fresh child process,
 // where nothing has sounded yet.
+#include "AfterFirstPaint.h"
 #include "AudioOutput.h"
 #include "ProgramFixture.h"
 #include "support/ChildProcess.h"
@@ -80,6 +81,34 @@ void SlowDeviceChild()
     DestroyWindows();
 }
 
+TEST(AudioAtStartup, TheStartupSoundWaitsForTheWindowsFirstPaint)
+{
+    EXPECT_EQ(RunChild("AudioAtStartupChild.HeldStart", "held-start"), 0);
+}
+
+// As the program starts: the start-up sound is asked for while the windows
+// are made, but nothing of the sound libraries loads until the main window
+// has painted; then the sound starts by itself.
+void HeldStartChild()
+{
+    PlayerFolder folder(true);
+    audio::AudioOutput& audio = audio::AudioOutput::Instance();
+    audio.HoldBackgroundStart();
+    CreateWindows(std::make_unique<FixedSeedRandom>(2024)); // asks for the start-up sound
+    QTest::qWait(100);
+    EXPECT_FALSE(MapsAnySoundLibrary()) << "the start-up sound did not wait";
+
+    Mainform->show();
+    RunAfterFirstPaint(Mainform, [&audio] { audio.ReleaseBackgroundStart(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainform));
+    // Polled without asking for the backend, which would load it here.
+    for (int i = 0; i < 500 && !MapsAnySoundLibrary(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(MapsAnySoundLibrary()) << "the start-up sound never started";
+    EXPECT_TRUE(audio.IsOpen());
+    DestroyWindows();
+}
+
 TEST(AudioAtStartup, SoundAndMusicOffNeverLoadTheSoundLibraries)
 {
     EXPECT_EQ(RunChild("AudioAtStartupChild.Silent", "silent"), 0);
@@ -106,5 +135,7 @@ void SilentChild()
 
 const bool kSlowDeviceChild = ChildRole() == "slow-device"
     && RegisterChildTest<SlowDeviceChild>("AudioAtStartupChild", "SlowDevice");
+const bool kHeldStartChild = ChildRole() == "held-start"
+    && RegisterChildTest<HeldStartChild>("AudioAtStartupChild", "HeldStart");
 const bool kSilentChild = ChildRole() == "silent"
     && RegisterChildTest<SilentChild>("AudioAtStartupChild", "Silent");

@@ -1,6 +1,7 @@
 // Work that only showing a window needs (pictures, text measurement, label
 // sizing) is done by its first showing, and leaves the window as it would
 // have been had it been done at creation.
+#include "AfterFirstPaint.h"
 #include "DialogLook.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -96,4 +97,62 @@ TEST(FirstShowing, HighScoreWindowHasItsPicturesWhenFirstPainted)
     // The clean field the table is drawn on.
     EXPECT_EQ(scores.HighscoresBackupimg, Png("highscores-field"));
     EXPECT_EQ(scores.HighscoresImg->geometry(), QRect(32, 81, 328, 244));
+}
+
+TEST(FirstShowing, ActionAfterFirstPaintRunsOnceAfterThePaint)
+{
+    QWidget window;
+    window.resize(100, 100);
+    int runs = 0;
+    bool paintedBeforeRun = false;
+    bool painted = false;
+    struct PaintSpy : QObject {
+        bool* painted;
+        explicit PaintSpy(bool* p) : painted(p) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                *painted = true;
+            return false;
+        }
+    } spy(&painted);
+    window.installEventFilter(&spy);
+    RunAfterFirstPaint(&window, [&] { ++runs; paintedBeforeRun = painted; }, 60000);
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 0) << "ran before the window was shown";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 100 && runs == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(paintedBeforeRun);
+    window.update();
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1) << "a later paint ran it again";
+}
+
+TEST(FirstShowing, ActionAfterFirstPaintFallsBackToATimerForAWindowNeverShown)
+{
+    QWidget window;
+    int runs = 0;
+    RunAfterFirstPaint(&window, [&] { ++runs; }, 30);
+    for (int i = 0; i < 100 && runs == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(runs, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1) << "the first paint after the fallback ran it again";
+}
+
+TEST(FirstShowing, ActionAfterFirstPaintIsDroppedWithItsWindow)
+{
+    int runs = 0;
+    {
+        QWidget window;
+        RunAfterFirstPaint(&window, [&] { ++runs; }, 20);
+    }
+    QTest::qWait(60);
+    EXPECT_EQ(runs, 0);
 }
