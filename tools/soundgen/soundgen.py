@@ -302,7 +302,6 @@ GEN_SUSTAIN_VOL = 36
 GEN_RELEASE_VOL = 38
 GEN_INSTRUMENT = 41
 GEN_KEY_RANGE = 43
-GEN_ATTENUATION = 48
 GEN_SAMPLE_ID = 53
 GEN_SAMPLE_MODES = 54
 GEN_EXCLUSIVE_CLASS = 57
@@ -348,10 +347,11 @@ def looped_tone(target_hz, harmonics, loop_cycles, attack_cycles, chiff=0.0, see
 
 
 def root_and_correction(freq):
-    """The MIDI key nearest freq and the correction in cents to reach it."""
+    """The MIDI key nearest freq and the correction in cents that brings
+    the sample onto that key."""
     exact = 69 + 12 * math.log2(freq / 440.0)
     key = int(round(exact))
-    return key, int(round(100 * (exact - key)))
+    return key, -int(round(100 * (exact - key)))
 
 
 def one_shot(samples):
@@ -508,15 +508,14 @@ class SoundFontWriter:
         return b"RIFF" + struct.pack("<I", len(body)) + body
 
 
-def melodic_zone(sample, key, correction, attenuation, attack, decay, sustain_cb, release):
-    """One zone over the whole keyboard; key and correction are folded into
-    the sample header, the envelope is in seconds and centibels."""
+def melodic_zone(sample, attack, decay, sustain_cb, release):
+    """One zone over the whole keyboard (the sample header holds its key);
+    the envelope is in seconds and centibels."""
     return [(GEN_KEY_RANGE, (0, 127)),
             (GEN_ATTACK_VOL, timecents(attack)),
             (GEN_DECAY_VOL, timecents(decay)),
             (GEN_SUSTAIN_VOL, sustain_cb),
             (GEN_RELEASE_VOL, timecents(release)),
-            (GEN_ATTENUATION, attenuation),
             (GEN_SAMPLE_MODES, LOOP_CONTINUOUSLY),
             (GEN_SAMPLE_ID, sample)]
 
@@ -525,36 +524,36 @@ def instruments_soundfont():
     sf = SoundFontWriter("Brickvault instruments")
 
     def melodic(name, program, target_hz, harmonics, loop_cycles, attack_cycles, chiff,
-                attenuation, attack, decay, sustain_cb, release):
+                attack, decay, sustain_cb, release):
         samples, loop_start, loop_end, freq = looped_tone(target_hz, harmonics, loop_cycles,
                                                           attack_cycles, chiff, seed=program)
         key, correction = root_and_correction(freq)
-        index = sf.add_sample(name, normalised(samples, 0.9), key, correction, (loop_start, loop_end))
-        inst = sf.add_instrument(name, [melodic_zone(index, key, correction, attenuation,
-                                                     attack, decay, sustain_cb, release)])
+        peak = 10 ** (SAMPLE_PEAK_DB[program] / 20)
+        index = sf.add_sample(name, normalised(samples, peak), key, correction, (loop_start, loop_end))
+        inst = sf.add_instrument(name, [melodic_zone(index, attack, decay, sustain_cb, release)])
         sf.add_preset(name, program, 0, inst)
 
     # A soft flute: nearly a sine, with a breathy start.
     melodic("Flute", FLUTE, hz(72), ((1, 1.0), (2, 0.22), (3, 0.09), (4, 0.03)),
             loop_cycles=24, attack_cycles=30, chiff=0.25,
-            attenuation=FLUTE_ATTENUATION, attack=0.04, decay=1.0, sustain_cb=30, release=0.12)
+            attack=0.04, decay=1.0, sustain_cb=30, release=0.12)
     # A round plucked bass that fades while held.
     melodic("Finger Bass", FINGER_BASS, hz(45), ((1, 1.0), (2, 0.55), (3, 0.3), (4, 0.12), (5, 0.06)),
             loop_cycles=6, attack_cycles=3, chiff=0.15,
-            attenuation=BASS_ATTENUATION, attack=0.004, decay=2.5, sustain_cb=250, release=0.08)
+            attack=0.004, decay=2.5, sustain_cb=250, release=0.08)
     # A bell-like electric piano: a bright start that decays to a mellow hum.
     melodic("Electric Piano", ELECTRIC_PIANO, hz(60), ((1, 1.0), (2, 0.3), (3, 0.08), (4, 0.1), (7, 0.04)),
             loop_cycles=16, attack_cycles=12, chiff=0.05,
-            attenuation=PIANO_ATTENUATION, attack=0.003, decay=3.0, sustain_cb=300, release=0.3)
+            attack=0.003, decay=3.0, sustain_cb=300, release=0.3)
 
     # The kit: one one-shot zone per drum, each sounding at its own pitch.
     hits = {"kick": kick_hit, "snare": snare_hit, "closed hi-hat": hihat_hit, "crash": crash_hit}
     zones = []
     for name, key in DRUM_KEYS.items():
-        index = sf.add_sample(name.title(), normalised(one_shot(hits[name]()), 0.9), key)
+        peak = 10 ** (SAMPLE_PEAK_DB["drums"] / 20)
+        index = sf.add_sample(name.title(), normalised(one_shot(hits[name]()), peak), key)
         zones.append([(GEN_KEY_RANGE, (key, key)),
                       (GEN_RELEASE_VOL, timecents(1.0)),
-                      (GEN_ATTENUATION, DRUM_ATTENUATION[name]),
                       (GEN_SAMPLE_MODES, ONE_SHOT),
                       (GEN_ROOT_KEY, key),
                       (GEN_SAMPLE_ID, index)])
@@ -563,12 +562,12 @@ def instruments_soundfont():
     return sf.bytes()
 
 
-# Levels in centibels below full scale, set so that each part of the piece
-# sounds about as loud as with a General MIDI soundfont.
-FLUTE_ATTENUATION = 0
-BASS_ATTENUATION = 0
-PIANO_ATTENUATION = 0
-DRUM_ATTENUATION = {"kick": 0, "snare": 0, "closed hi-hat": 0, "crash": 0}
+# How far below full scale each sample peaks, in dB, so that each part of
+# the piece sounds about as loud as with a General MIDI soundfont
+# (tools/soundgen/compare-soundfonts.py measures it). The level is in the
+# samples rather than an attenuation generator, which synthesizers scale
+# differently.
+SAMPLE_PEAK_DB = {FLUTE: -6, FINGER_BASS: -6.8, ELECTRIC_PIANO: -11, "drums": -2.7}
 
 
 # ------------------------------------------------------------------- main ---
