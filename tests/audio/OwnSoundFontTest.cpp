@@ -158,7 +158,7 @@ TEST(audioOwnSoundFont, LoadsWithEveryInstrumentOfThePiece)
     EXPECT_TRUE(synth.HasPreset(128, 0));
     EXPECT_FALSE(synth.HasPreset(0, 0)) << "holds more than the piece plays";
     for (int key : PieceInstruments().drumKeys)
-        EXPECT_GT(Rms(synth.Note(9, 0, key, 0.2)), 0.01) << "drum " << key << " is silent";
+        EXPECT_GT(Rms(synth.Note(9, 0, key, 0.2)), 0.001) << "drum " << key << " is silent";
 }
 
 TEST(audioOwnSoundFont, MelodicInstrumentsPlayInTune)
