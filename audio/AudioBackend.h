@@ -84,18 +84,19 @@ public:
     // keep for it (their per-thread error text, for one).
     virtual void ReleaseCallingThread() = 0;
 
-    // A synthesizer for midiFile at sampleRate with the soundfont at
-    // soundFontPath (none when empty: the piece then runs its course
-    // silently); nullptr when the MIDI data cannot be used.
+    // A synthesizer for midiFile at sampleRate with the soundfonts at
+    // soundFontPaths, loaded in that order; an instrument is taken from the
+    // last one that has it. With none the piece runs its course silently.
+    // nullptr when the MIDI data cannot be used.
     virtual std::unique_ptr<Synthesizer> CreateSynthesizer(const std::vector<std::uint8_t>& midiFile,
                                                            int sampleRate,
-                                                           const std::string& soundFontPath) = 0;
+                                                           const std::vector<std::string>& soundFontPaths) = 0;
 };
 
 // The one function the plugin exports: a new backend, which the caller owns
 // and deletes before the process ends.
 // The version in the name changes whenever this header changes.
-inline constexpr const char* kAudioBackendEntryPoint = "brickvault_audio_backend_v2";
+inline constexpr const char* kAudioBackendEntryPoint = "brickvault_audio_backend_v3";
 using AudioBackendEntryPoint = AudioBackend* (*)();
 
 } // namespace brickvault::audio

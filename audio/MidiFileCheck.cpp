@@ -73,8 +73,9 @@ int ChannelMessageDataBytes(std::uint8_t status)
     return kind == 0xC || kind == 0xD ? 1 : 2;
 }
 
-// The ticks of one track, or nothing when it does not parse.
-std::optional<std::uint64_t> TrackLength(Reader track)
+// The ticks of one track, or nothing when it does not parse. Hands each
+// channel message to visit when there is one.
+std::optional<std::uint64_t> TrackLength(Reader track, int trackIndex, const ChannelMessageVisitor* visit)
 {
     std::uint64_t ticks = 0;
     std::uint8_t runningStatus = 0;
@@ -101,10 +102,13 @@ std::optional<std::uint64_t> TrackLength(Reader track)
         } else if (status >= 0xf0) {
             return std::nullopt; // real-time and common messages do not belong in a file
         } else {
+            std::uint8_t data[2] = {0, 0};
             for (int i = 0; i < ChannelMessageDataBytes(status); ++i)
-                if (track.Byte() & 0x80)
+                if ((data[i] = track.Byte()) & 0x80)
                     return std::nullopt;
             runningStatus = status;
+            if (visit && !track.Failed())
+                (*visit)(ChannelMessage{ticks, trackIndex, status, data[0], data[1]});
         }
         if (track.Failed())
             return std::nullopt;
@@ -114,9 +118,9 @@ std::optional<std::uint64_t> TrackLength(Reader track)
     return ticks;
 }
 
-} // namespace
-
-std::optional<std::uint64_t> MidiFileLengthInTicks(const std::vector<std::uint8_t>& data)
+// The piece's length in ticks; visit, when given, sees every channel message.
+std::optional<std::uint64_t> ParseMidiFile(const std::vector<std::uint8_t>& data,
+                                           const ChannelMessageVisitor* visit)
 {
     Reader file(data.data(), data.data() + data.size());
     if (file.BigEndian(4) != 0x4d546864) // "MThd"
@@ -145,13 +149,26 @@ std::optional<std::uint64_t> MidiFileLengthInTicks(const std::vector<std::uint8_
         file.Skip(length);
         if (id != 0x4d54726b) // not "MTrk": another kind of chunk, passed over
             continue;
-        const auto ticks = TrackLength(Reader(start, start + length));
+        const auto ticks = TrackLength(Reader(start, start + length), static_cast<int>(found), visit);
         if (!ticks)
             return std::nullopt;
         longest = std::max(longest, *ticks);
         ++found;
     }
     return longest;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> MidiFileLengthInTicks(const std::vector<std::uint8_t>& data)
+{
+    return ParseMidiFile(data, nullptr);
+}
+
+std::optional<std::uint64_t> ForEachChannelMessage(const std::vector<std::uint8_t>& data,
+                                                   const ChannelMessageVisitor& visit)
+{
+    return ParseMidiFile(data, &visit);
 }
 
 bool IsPlayableMidiFile(const std::vector<std::uint8_t>& data)

@@ -28,7 +28,6 @@ constexpr std::size_t kMaxMusicFileBytes = 4 * 1024 * 1024;
 // Frames rendered between two looks at the commands (about 6 ms).
 constexpr int kCommandSlice = 256;
 
-
 } // namespace
 
 // Connects the player to the sound device without exposing the device in
@@ -90,7 +89,7 @@ bool MusicPlayer::EnsureLoaded()
     if (!midiFile_.empty()) {
         std::unique_ptr<Synthesizer> synth;
         if (AudioBackend* backend = AudioOutput::Instance().Backend())
-            synth = backend->CreateSynthesizer(midiFile_, AudioOutput::kSampleRate, FindSoundFont());
+            synth = backend->CreateSynthesizer(midiFile_, AudioOutput::kSampleRate, SoundFontsForPiece(midiFile_));
         midiFile_ = {};
         if (!synth)
             open_ = false;

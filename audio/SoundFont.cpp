@@ -1,8 +1,33 @@
 #include "SoundFont.h"
 
+#include "LoadableModule.h"
+
+#include <algorithm>
 #include <filesystem>
 
 namespace brickvault::audio {
+
+namespace {
+
+const char* const kOwnSoundFontFileName = "zirodo.sf2";
+
+// What our own soundfont holds; tools/soundgen/soundgen.py makes it.
+const std::set<std::pair<int, int>> kOwnMelodic = {{0, 4}, {0, 33}, {0, 73}};
+const std::set<int> kOwnDrumKits = {0};
+const std::set<int> kOwnDrumKeys = {36, 38, 42, 49};
+
+template <typename T>
+bool Holds(const std::set<T>& have, const std::set<T>& wanted)
+{
+    return std::includes(have.begin(), have.end(), wanted.begin(), wanted.end());
+}
+
+bool OwnKitHolds(const MidiInstruments& played)
+{
+    return Holds(kOwnDrumKits, played.drumKits) && Holds(kOwnDrumKeys, played.drumKeys);
+}
+
+} // namespace
 
 std::string FindSoundFont()
 {
@@ -28,6 +53,44 @@ std::string FindSoundFont()
         }
     }
     return {};
+}
+
+std::string FindOwnSoundFont()
+{
+#ifdef BRICKVAULT_SOURCE_SOUNDFONT
+    const std::string path = ModulePath(kOwnSoundFontFileName, BRICKVAULT_SOURCE_SOUNDFONT);
+#else
+    const std::string path = ModulePath(kOwnSoundFontFileName, nullptr);
+#endif
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+bool OwnSoundFontHolds(const MidiInstruments& played)
+{
+    return Holds(kOwnMelodic, played.melodic) && OwnKitHolds(played);
+}
+
+std::vector<std::string> SoundFontsFor(const MidiInstruments& played, const std::string& own,
+                                       const std::string& system)
+{
+    std::vector<std::string> fonts;
+    if (own.empty() || (!OwnSoundFontHolds(played) && !system.empty())) {
+        if (!system.empty())
+            fonts.push_back(system);
+        if (own.empty() || !OwnKitHolds(played))
+            return fonts;
+    }
+    fonts.push_back(own);
+    return fonts;
+}
+
+std::vector<std::string> SoundFontsForPiece(const std::vector<std::uint8_t>& midiFile)
+{
+    // Our own soundfont, when it has the piece's instruments, costs a
+    // fraction of the memory of a whole General MIDI set.
+    const std::optional<MidiInstruments> played = InstrumentsPlayed(midiFile);
+    return SoundFontsFor(played.value_or(MidiInstruments{}), FindOwnSoundFont(), FindSoundFont());
 }
 
 } // namespace brickvault::audio

@@ -50,7 +50,7 @@ struct MidiSynth::Handles {
 };
 
 std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& midiFile,
-                                             int sampleRate, const std::string& soundFontPath)
+                                             int sampleRate, const std::vector<std::string>& soundFontPaths)
 {
     PrepareFluidSynth();
     std::unique_ptr<MidiSynth> midi(new MidiSynth);
@@ -76,8 +76,9 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& mi
     h.synth = new_fluid_synth(h.settings);
     if (!h.synth)
         return nullptr;
-    if (!soundFontPath.empty())
-        fluid_synth_sfload(h.synth, soundFontPath.c_str(), 1);
+    // The soundfont loaded last is searched first for each instrument.
+    for (const std::string& path : soundFontPaths)
+        fluid_synth_sfload(h.synth, path.c_str(), 1);
 
     h.player = new_fluid_player(h.synth);
     if (!h.player || fluid_player_add_mem(h.player, midiFile.data(), midiFile.size()) != FLUID_OK)

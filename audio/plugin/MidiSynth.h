@@ -19,11 +19,12 @@ namespace brickvault::audio {
 
 class MidiSynth : public Synthesizer {
 public:
-    // Loads the soundfont at soundFontPath (when there is one; without it
-    // the piece still runs its course, silently) and parses midiFile.
+    // Loads the soundfonts at soundFontPaths in order, a later one taking
+    // priority for the instruments it has (without any the piece still runs
+    // its course, silently), and parses midiFile.
     // Returns nullptr when the MIDI data cannot be used.
     static std::unique_ptr<MidiSynth> Create(const std::vector<std::uint8_t>& midiFile,
-                                             int sampleRate, const std::string& soundFontPath);
+                                             int sampleRate, const std::vector<std::string>& soundFontPaths);
     ~MidiSynth() override;
 
     void Play() override;

@@ -2,7 +2,7 @@
 #include "SdlAudioDevice.h"
 
 extern "C" __attribute__((visibility("default"))) brickvault::audio::AudioBackend*
-brickvault_audio_backend_v2()
+brickvault_audio_backend_v3()
 {
     return new brickvault::audio::SdlAudioDevice;
 }

@@ -102,9 +102,9 @@ bool SdlAudioDevice::EffectPlaying()
 
 std::unique_ptr<Synthesizer> SdlAudioDevice::CreateSynthesizer(const std::vector<std::uint8_t>& midiFile,
                                                                int sampleRate,
-                                                               const std::string& soundFontPath)
+                                                               const std::vector<std::string>& soundFontPaths)
 {
-    return MidiSynth::Create(midiFile, sampleRate, soundFontPath);
+    return MidiSynth::Create(midiFile, sampleRate, soundFontPaths);
 }
 
 void SdlAudioDevice::PaceMixing(void* self, std::uint8_t*, int length)

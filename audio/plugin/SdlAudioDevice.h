@@ -35,7 +35,7 @@ public:
     void ReleaseCallingThread() override;
     std::unique_ptr<Synthesizer> CreateSynthesizer(const std::vector<std::uint8_t>& midiFile,
                                                    int sampleRate,
-                                                   const std::string& soundFontPath) override;
+                                                   const std::vector<std::string>& soundFontPaths) override;
 
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

@@ -162,7 +162,7 @@ TEST(audioMusicFile, SynthesizerThatGivesUpOnTheFileSaysSo)
     auto* backend = AudioOutput::Instance().Backend();
     ASSERT_TRUE(backend);
     auto synth = backend->CreateSynthesizer(MidiFile(kOneNote, 8), AudioOutput::kSampleRate,
-                                            brickvault::audio::FindSoundFont());
+                                            {brickvault::audio::FindSoundFont()});
     ASSERT_TRUE(synth);
     synth->Play();
     std::vector<std::int16_t> buffer(2 * 1024);
@@ -197,7 +197,7 @@ TEST(audioMusicFile, SynthesizerSettingsDoNotAskTheSoundDriverForDevices)
     // may be freeing at that moment.
     ASSERT_TRUE(AudioOutput::Instance().WithDevice([] {}));
     auto synth = AudioOutput::Instance().Backend()->CreateSynthesizer(
-        MidiFile(kOneNote), AudioOutput::kSampleRate, brickvault::audio::FindSoundFont());
+        MidiFile(kOneNote), AudioOutput::kSampleRate, {brickvault::audio::FindSoundFont()});
     ASSERT_TRUE(synth);
     fluid_settings_t* settings = new_fluid_settings();
     EXPECT_EQ(fluid_settings_get_type(settings, "audio.sdl2.device"), FLUID_NO_TYPE);

@@ -34,6 +34,8 @@ for f in bar2.avi zirodo.mid congrats.wav drop.wav dummy.wav flip.wav pause.wav 
   original=$(find "$source/assets" -name "$f")
   cmp -s "$original" "$dest/usr/share/brickvault/$f" || fail "$f differs from $original"
 done
+# The game's own soundfont goes beside the program, not into the player's folder.
+cmp -s "$source/assets/music/zirodo.sf2" "$dest/usr/libexec/brickvault/zirodo.sf2" || fail "zirodo.sf2 differs from its source"
 
 desktop=$dest/usr/share/applications/io.github.brickvault.Brickvault.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"

@@ -4,8 +4,9 @@
     python3 tools/soundgen/soundgen.py [repository root]
 
 writes assets/sounds/*.wav (16-bit mono PCM, 22050 Hz), assets/music/zirodo.mid
-(our own piece, General MIDI, 60 s, loops at a bar line) and the short MIDI
-fixture tests/audio/fixtures/short.mid. The output is deterministic, so a rerun
+(our own piece, General MIDI, 60 s, loops at a bar line), assets/music/zirodo.sf2
+(a small soundfont with just the instruments the piece plays) and the short
+MIDI fixture tests/audio/fixtures/short.mid. The output is deterministic, so a rerun
 gives the same bytes and the committed files can be checked against it.
 """
 
@@ -235,6 +236,11 @@ FORM = PHRASE_A + PHRASE_A2 + PHRASE_B + PHRASE_A
 
 
 def zirodo():
+    return midi_file(*zirodo_tracks())
+
+
+def zirodo_tracks():
+    """The piece's tracks (tempo, flute, bass, piano, drums) and its end tick."""
     melody = setup_events(0, 73, 100, 72)    # flute
     bass = setup_events(1, 33, 95, 58)       # fingered bass
     keys = setup_events(2, 4, 70, 48)        # electric piano
@@ -268,7 +274,7 @@ def zirodo():
             drums += note_events(9, start, TPQ, 49, 70, legato=0.5)
 
     end = len(FORM) * BAR
-    return midi_file([tempo_track(128, 4), melody, bass, keys, drums], end)
+    return [tempo_track(128, 4), melody, bass, keys, drums], end
 
 
 def short_fixture():
@@ -277,6 +283,291 @@ def short_fixture():
     for beat, name in enumerate(["C5", "E5", "G5"]):
         piano += note_events(0, beat * TPQ, TPQ, note(name), 90)
     return midi_file([tempo_track(120, 3), piano], 3 * TPQ)
+
+
+# -------------------------------------------------------------- soundfont ---
+#
+# The instruments of the piece as a small SoundFont 2 file of our own: a
+# flute, a finger bass, an electric piano and a drum kit with the four drums
+# the piece plays. Each melodic sample is a short attack followed by a loop
+# holding a whole number of cycles, so it repeats without a seam; the volume
+# envelopes that shape the notes are the soundfont's own generators.
+
+# Generator numbers of the SoundFont 2.01 format.
+GEN_PAN = 17
+GEN_ATTACK_VOL = 33
+GEN_HOLD_VOL = 34
+GEN_DECAY_VOL = 35
+GEN_SUSTAIN_VOL = 36
+GEN_RELEASE_VOL = 38
+GEN_INSTRUMENT = 41
+GEN_KEY_RANGE = 43
+GEN_SAMPLE_ID = 53
+GEN_SAMPLE_MODES = 54
+GEN_EXCLUSIVE_CLASS = 57
+GEN_ROOT_KEY = 58
+
+LOOP_CONTINUOUSLY = 1
+ONE_SHOT = 0
+
+# What the soundfont holds: (bank, program) of each preset. Bank 128 is the
+# percussion bank; its kit plays DRUM_KEYS.
+FLUTE, FINGER_BASS, ELECTRIC_PIANO = 73, 33, 4
+DRUM_KEYS = {"kick": 36, "snare": 38, "closed hi-hat": 42, "crash": 49}
+
+
+def timecents(seconds):
+    return int(round(1200 * math.log2(seconds)))
+
+
+def looped_tone(target_hz, harmonics, loop_cycles, attack_cycles, chiff=0.0, seed=0):
+    """Additive tone whose loop holds loop_cycles whole cycles. The pitch is
+    moved slightly so that a cycle count fits a whole number of samples;
+    returns (samples, loop start, loop end, exact pitch in Hz). The attack
+    part before the loop may add a breath of noise that has died away by
+    the loop start; the wave is continued a little past the loop end so an
+    interpolating player reads the same values on either side."""
+    loop_length = int(round(loop_cycles * RATE / target_hz))
+    freq = loop_cycles * RATE / loop_length
+    # The attack holds whole cycles too, so the loop starts where the wave
+    # crosses zero on its way up.
+    whole = loop_length // math.gcd(loop_cycles, loop_length)
+    attack_length = max(1, round(attack_cycles * RATE / freq / whole)) * whole
+    rng = random.Random(seed)
+    total = attack_length + loop_length + 16
+    out = []
+    for i in range(total):
+        phase = 2 * math.pi * freq * i / RATE
+        v = sum(a * math.sin(m * phase) for m, a in harmonics)
+        if i < attack_length and chiff:
+            fade = 1 - i / attack_length
+            v += chiff * fade * fade * rng.uniform(-1, 1)
+        out.append(v)
+    return out, attack_length, attack_length + loop_length, freq
+
+
+def root_and_correction(freq):
+    """The MIDI key nearest freq and the correction in cents that brings
+    the sample onto that key."""
+    exact = 69 + 12 * math.log2(freq / 440.0)
+    key = int(round(exact))
+    return key, -int(round(100 * (exact - key)))
+
+
+def one_shot(samples):
+    return fade_out(list(samples), 0.005)
+
+
+def kick_hit():
+    # A sine falling from 150 Hz towards 45 Hz, with a click at the start.
+    body = tone(lambda t: 45 + 105 * math.exp(-t / 0.03), 0.35, 0.12, attack=0.001)
+    click = noise(0.01, 0.002, seed=36, smooth=0.2)
+    return mix((0, body, 1.0), (0, click, 0.3))
+
+
+def snare_hit():
+    # A short drum tone under a burst of bright noise.
+    body = tone(lambda t: 185, 0.2, 0.05, attack=0.001, harmonics=((1, 1.0), (1.5, 0.4)))
+    rattle = noise(0.25, 0.07, seed=38, smooth=0.1)
+    return mix((0, body, 0.6), (0, rattle, 0.8))
+
+
+def bright_noise(seconds, decay, seed):
+    """Noise with its low end taken off (each value minus the one before)."""
+    rng = random.Random(seed)
+    out = []
+    last = 0.0
+    for i in range(int(seconds * RATE)):
+        v = rng.uniform(-1, 1)
+        out.append(envelope(i / RATE, 0.0005, decay) * (v - last))
+        last = v
+    return out
+
+
+def hihat_hit():
+    return bright_noise(0.09, 0.02, seed=42)
+
+
+def crash_hit():
+    return bright_noise(1.6, 0.45, seed=49)
+
+
+def normalised(samples, peak):
+    scale = peak / max(1e-9, max(abs(v) for v in samples))
+    return [v * scale for v in samples]
+
+
+class SoundFontWriter:
+    """Collects samples, instruments and presets and lays them out in the
+    SoundFont 2.01 RIFF form."""
+
+    def __init__(self, name):
+        self.name = name
+        self.sample_data = bytearray()
+        self.sample_headers = []
+        self.instruments = []  # (name, zones); a zone is a list of (generator, value)
+        self.presets = []      # (name, program, bank, zones)
+
+    def add_sample(self, name, samples, key, correction=0, loop=None):
+        """Samples are floats in -1..1; returns the sample's index."""
+        start = len(self.sample_data) // 2
+        self.sample_data += b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767)))
+                                     for v in samples)
+        end = start + len(samples)
+        # Every sample is followed by at least 46 zero points.
+        self.sample_data += bytes(2 * 46)
+        loop_start, loop_end = (start + loop[0], start + loop[1]) if loop else (start, end)
+        self.sample_headers.append((name, start, end, loop_start, loop_end, RATE, key, correction))
+        return len(self.sample_headers) - 1
+
+    def add_instrument(self, name, zones):
+        self.instruments.append((name, zones))
+        return len(self.instruments) - 1
+
+    def add_preset(self, name, program, bank, instrument):
+        self.presets.append((name, program, bank, [[(GEN_INSTRUMENT, instrument)]]))
+
+    @staticmethod
+    def chunk(ident, data):
+        if len(data) % 2:
+            data += b"\0"
+        return ident + struct.pack("<I", len(data)) + data
+
+    @classmethod
+    def list_chunk(cls, kind, chunks):
+        return cls.chunk(b"LIST", kind + b"".join(chunks))
+
+    @staticmethod
+    def text(value):
+        data = value.encode("ascii") + b"\0"
+        return data + b"\0" if len(data) % 2 else data
+
+    @staticmethod
+    def name20(value):
+        return value.encode("ascii")[:19].ljust(20, b"\0")
+
+    @staticmethod
+    def generator(oper, value):
+        if oper == GEN_KEY_RANGE:
+            low, high = value
+            return struct.pack("<HBB", oper, low, high)
+        return struct.pack("<Hh" if value < 0 else "<HH", oper, value)
+
+    def zone_lists(self, zones_of):
+        """bag and gen records for a list of zone lists (one per preset or
+        instrument), plus each one's first bag index."""
+        bags, gens, first_bags = bytearray(), bytearray(), []
+        gen_count = 0
+        for zones in zones_of:
+            first_bags.append(len(bags) // 4)
+            for zone in zones:
+                bags += struct.pack("<HH", gen_count, 0)
+                for oper, value in zone:
+                    gens += self.generator(oper, value)
+                    gen_count += 1
+        bags += struct.pack("<HH", gen_count, 0)
+        gens += struct.pack("<HH", 0, 0)
+        return bytes(bags), bytes(gens), first_bags + [len(bags) // 4 - 1]
+
+    def bytes(self):
+        info = self.list_chunk(b"INFO", [
+            self.chunk(b"ifil", struct.pack("<HH", 2, 1)),
+            self.chunk(b"isng", self.text("EMU8000")),
+            self.chunk(b"INAM", self.text(self.name)),
+            self.chunk(b"ICMT", self.text("Made by Brickvault's sound generator")),
+        ])
+        sdta = self.list_chunk(b"sdta", [self.chunk(b"smpl", bytes(self.sample_data))])
+
+        pbag, pgen, preset_bags = self.zone_lists([zones for _, _, _, zones in self.presets])
+        phdr = bytearray()
+        for (name, program, bank, _), bag in zip(self.presets, preset_bags):
+            phdr += self.name20(name) + struct.pack("<HHHIII", program, bank, bag, 0, 0, 0)
+        phdr += self.name20("EOP") + struct.pack("<HHHIII", 0, 0, preset_bags[-1], 0, 0, 0)
+
+        ibag, igen, inst_bags = self.zone_lists([zones for _, zones in self.instruments])
+        inst = bytearray()
+        for (name, _), bag in zip(self.instruments, inst_bags):
+            inst += self.name20(name) + struct.pack("<H", bag)
+        inst += self.name20("EOI") + struct.pack("<H", inst_bags[-1])
+
+        shdr = bytearray()
+        for name, start, end, loop_start, loop_end, rate, key, correction in self.sample_headers:
+            shdr += self.name20(name) + struct.pack("<IIIIIBbHH", start, end, loop_start, loop_end,
+                                                    rate, key, correction, 0, 1)
+        shdr += self.name20("EOS") + bytes(26)
+
+        no_modulators = bytes(10)
+        pdta = self.list_chunk(b"pdta", [
+            self.chunk(b"phdr", bytes(phdr)), self.chunk(b"pbag", pbag),
+            self.chunk(b"pmod", no_modulators), self.chunk(b"pgen", pgen),
+            self.chunk(b"inst", bytes(inst)), self.chunk(b"ibag", ibag),
+            self.chunk(b"imod", no_modulators), self.chunk(b"igen", igen),
+            self.chunk(b"shdr", bytes(shdr)),
+        ])
+        body = b"sfbk" + info + sdta + pdta
+        return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def melodic_zone(sample, attack, decay, sustain_cb, release):
+    """One zone over the whole keyboard (the sample header holds its key);
+    the envelope is in seconds and centibels."""
+    return [(GEN_KEY_RANGE, (0, 127)),
+            (GEN_ATTACK_VOL, timecents(attack)),
+            (GEN_DECAY_VOL, timecents(decay)),
+            (GEN_SUSTAIN_VOL, sustain_cb),
+            (GEN_RELEASE_VOL, timecents(release)),
+            (GEN_SAMPLE_MODES, LOOP_CONTINUOUSLY),
+            (GEN_SAMPLE_ID, sample)]
+
+
+def instruments_soundfont():
+    sf = SoundFontWriter("Brickvault instruments")
+
+    def melodic(name, program, target_hz, harmonics, loop_cycles, attack_cycles, chiff,
+                attack, decay, sustain_cb, release):
+        samples, loop_start, loop_end, freq = looped_tone(target_hz, harmonics, loop_cycles,
+                                                          attack_cycles, chiff, seed=program)
+        key, correction = root_and_correction(freq)
+        peak = 10 ** (SAMPLE_PEAK_DB[program] / 20)
+        index = sf.add_sample(name, normalised(samples, peak), key, correction, (loop_start, loop_end))
+        inst = sf.add_instrument(name, [melodic_zone(index, attack, decay, sustain_cb, release)])
+        sf.add_preset(name, program, 0, inst)
+
+    # A soft flute: nearly a sine, with a breathy start.
+    melodic("Flute", FLUTE, hz(72), ((1, 1.0), (2, 0.22), (3, 0.09), (4, 0.03)),
+            loop_cycles=24, attack_cycles=30, chiff=0.25,
+            attack=0.04, decay=1.0, sustain_cb=30, release=0.12)
+    # A round plucked bass that fades while held.
+    melodic("Finger Bass", FINGER_BASS, hz(45), ((1, 1.0), (2, 0.55), (3, 0.3), (4, 0.12), (5, 0.06)),
+            loop_cycles=6, attack_cycles=3, chiff=0.15,
+            attack=0.004, decay=2.5, sustain_cb=250, release=0.08)
+    # A bell-like electric piano: a bright start that decays to a mellow hum.
+    melodic("Electric Piano", ELECTRIC_PIANO, hz(60), ((1, 1.0), (2, 0.3), (3, 0.08), (4, 0.1), (7, 0.04)),
+            loop_cycles=16, attack_cycles=12, chiff=0.05,
+            attack=0.003, decay=3.0, sustain_cb=300, release=0.3)
+
+    # The kit: one one-shot zone per drum, each sounding at its own pitch.
+    hits = {"kick": kick_hit, "snare": snare_hit, "closed hi-hat": hihat_hit, "crash": crash_hit}
+    zones = []
+    for name, key in DRUM_KEYS.items():
+        peak = 10 ** (SAMPLE_PEAK_DB["drums"] / 20)
+        index = sf.add_sample(name.title(), normalised(one_shot(hits[name]()), peak), key)
+        zones.append([(GEN_KEY_RANGE, (key, key)),
+                      (GEN_RELEASE_VOL, timecents(1.0)),
+                      (GEN_SAMPLE_MODES, ONE_SHOT),
+                      (GEN_ROOT_KEY, key),
+                      (GEN_SAMPLE_ID, index)])
+    kit = sf.add_instrument("Drum Kit", zones)
+    sf.add_preset("Standard Kit", 0, 128, kit)
+    return sf.bytes()
+
+
+# How far below full scale each sample peaks, in dB, so that each part of
+# the piece sounds about as loud as with a General MIDI soundfont
+# (tools/soundgen/compare-soundfonts.py measures it). The level is in the
+# samples rather than an attenuation generator, which synthesizers scale
+# differently.
+SAMPLE_PEAK_DB = {FLUTE: -6, FINGER_BASS: -6.8, ELECTRIC_PIANO: -11, "drums": -2.7}
 
 
 # ------------------------------------------------------------------- main ---
@@ -297,6 +588,8 @@ def main():
         write_wav(os.path.join(sounds, name), make())
     with open(os.path.join(music, "zirodo.mid"), "wb") as f:
         f.write(zirodo())
+    with open(os.path.join(music, "zirodo.sf2"), "wb") as f:
+        f.write(instruments_soundfont())
     with open(os.path.join(fixtures, "short.mid"), "wb") as f:
         f.write(short_fixture())
 
