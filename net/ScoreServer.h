@@ -1,7 +1,9 @@
 #pragma once
-// The one place that names the score server. The host sits under the
-// reserved .example domain until the project runs a score server of its own.
-inline constexpr const char* kScoreServerBaseAddress = "http://scores.brickvault.example";
+// The one place the program reads the score server's address from. Its
+// value is chosen when the game is built (BRICKVAULT_SCORE_SERVER) and is
+// defined in addresses/FixedAddresses.cpp: scheme, host and optional port,
+// "http://scores.brickvault.example" unless configured otherwise.
+extern const char kScoreServerBaseAddress[];
 
 // The score script on that server; a new score is a GET of this path with
 // the keys action, game, name and score.

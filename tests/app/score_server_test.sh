@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The real game sends a real high score to the real score server, in a real
+# X server, played like a player with keys: F2 starts a game, Down pushes
+# the blocks until the well is full, a name is typed into the name dialog,
+# the submit question is answered Yes, and once the submission window has
+# gone, the server's list shows that name with the score the game keeps in
+# its highscore.dat.
+#
+#   score_server_test.sh direct GAME SERVER ANIMATION PORT
+#     GAME was built for http://127.0.0.1:PORT; the server listens there and
+#     its page, the game's home page, lists the score.
+#   score_server_test.sh proxy GAME SERVER ANIMATION
+#     GAME is the default build; "Use Proxy Server" names the score server,
+#     so the request line carries the whole default address.
+set -euo pipefail
+mode=$1 game=$2 server=$3 animation=$4 port=${5:-0}
+work=$(mktemp -d)
+xvfb_pid= app_pid= server_pid=
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2> /dev/null || true
+  [[ -n "$server_pid" ]] && kill "$server_pid" 2> /dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s "$work/server.log" ]] && sed 's/^/server: /' "$work/server.log" >&2
+  exit 1
+}
+
+# --- The score server, with an SQLite file of its own ---
+"$server" --listen "127.0.0.1:$port" --database "sqlite:$work/scores.sqlite" 2> "$work/server.log" &
+server_pid=$!
+for _ in $(seq 100); do
+  grep -q ': listening on ' "$work/server.log" && break
+  if ! kill -0 "$server_pid" 2> /dev/null; then
+    server_pid=
+    [[ "$mode" == direct ]] && fail "the score server could not listen on 127.0.0.1:$port," \
+      "the port the test game was built for; is it taken? Configure the build with" \
+      "-DBRICKVAULT_TEST_SCORE_PORT=<a free port>"
+    fail "the score server did not start"
+  fi
+  sleep 0.1
+done
+port=$(sed -n 's|^.*: listening on http://127\.0\.0\.1:\([0-9]*\)/$|\1|p' "$work/server.log")
+[[ -n "$port" ]] || fail "the score server did not say where it listens"
+
+fetch() { # path -> the whole response; the server closes after answering
+  exec 3<> "/dev/tcp/127.0.0.1/$port"
+  printf 'GET %s HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' "$1" >&3
+  cat <&3
+  exec 3<&-
+}
+
+# --- The player's folder: settings that submit online, the animation ---
+player=$work/player
+mkdir -p "$player" "$work/home"
+cp "$animation" "$player/"
+if [[ "$mode" == proxy ]]; then use_proxy=1; else use_proxy=0; fi
+printf '%s\r\n' '[brickvault]' 'musicon=0' 'soundon=0' 'Firststarted=0' \
+  'Online score submitting=1' 'Automatic Submitting=0' "Use Proxy=$use_proxy" \
+  'Proxy server=127.0.0.1' "Proxy port=$port" > "$player/settings.dat"
+
+# --- A real X server and the game in it ---
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# A sanitized build reports through these; nothing else of the test's
+# environment reaches the game.
+sanitizer_options=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [[ -n "${!name:-}" ]] && sanitizer_options+=("$name=${!name}")
+done
+(cd "$player" && exec env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$DISPLAY" \
+  "${sanitizer_options[@]}" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  "$game") &
+app_pid=$!
+
+visible() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1 || true; }
+wait_window() { # exact title -> id of the visible window
+  for _ in $(seq 300); do
+    id=$(visible "$1")
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    [[ -n "$(visible 'Send error')" ]] && fail "the game could not send the score"
+    kill -0 "$app_pid" 2> /dev/null || fail "the game ended before '$1' showed"
+    sleep 0.1
+  done
+  fail "window '$1' did not appear"
+}
+
+main=$(wait_window "Brickvault")
+xdotool windowfocus --sync "$main" key F2
+# Push every block down until one no longer fits and the name dialog asks.
+downs=$(printf 'Down %.0s' $(seq 20))
+for _ in $(seq 100); do
+  [[ -n "$(visible Congratulations)" ]] && break
+  # shellcheck disable=SC2086
+  xdotool key --delay 2 $downs
+done
+dialog=$(wait_window Congratulations)
+# The name field takes ASCII letters, digits and spaces only: the "ë" is
+# dropped as it is typed.
+xdotool windowfocus --sync "$dialog" type --delay 20 "Zoë Tester"
+xdotool key Return
+question=$(wait_window "Online score submitting")
+xdotool windowfocus --sync "$question" key Return # Yes, the default button
+# The high-score window follows once the submission window has finished.
+wait_window "Brickvault \\(offline\\) High scores" > /dev/null
+
+# A plain kill ends the game like a normal quit: it writes highscore.dat.
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[[ $status == 0 ]] || fail "the game exited with status $status"
+
+# Rank 1 of highscore.dat: length byte, 20 name slots, 3 filler bytes, score.
+table=$player/highscore.dat
+[[ $(stat -c %s "$table") == 280 ]] || fail "highscore.dat was not written"
+length=$(od -An -t u1 -N 1 "$table" | tr -d ' ')
+name=$(dd if="$table" bs=1 skip=1 count="$length" status=none)
+score=$(od -An -t d4 -j 24 -N 4 "$table" | tr -d ' ')
+[[ "$name" == "Zo Tester" ]] || fail "highscore.dat holds '$name' at rank 1"
+((score > 0)) || fail "highscore.dat holds the score $score at rank 1"
+
+query="?action=add&game=Brickvault&name=Zo%20Tester&score=$score"
+if [[ "$mode" == proxy ]]; then
+  line="GET http://scores.brickvault.example/php/score.php/$query HTTP/1.0"
+else
+  line="GET /php/score.php/$query HTTP/1.0"
+fi
+grep -qF "\"$line\" 200 " "$work/server.log" || fail "the server did not log \"$line\" 200"
+
+fetch /scores.json > "$work/scores.json"
+grep -q "\"allTime\":\[{\"date\":\"[^\"]*\",\"name\":\"Zo Tester\",\"rank\":1,\"score\":$score}\]" \
+  "$work/scores.json" || fail "/scores.json does not list Zo Tester with $score: $(cat "$work/scores.json")"
+fetch / > "$work/page.html"
+grep -qF "<td class=\"name\">Zo Tester</td><td class=\"score\">$score</td>" "$work/page.html" \
+  || fail "the page does not list Zo Tester with $score"
+echo "$mode: the game sent \"$line\"; the server lists Zo Tester with $score points"
