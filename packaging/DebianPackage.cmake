@@ -32,8 +32,9 @@ set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
 
 # The score server, run as a systemd service. Qt SQL opens its drivers by
 # name: SQLite for the default database, PostgreSQL when asked for. The
-# maintainer scripts enable and start the service (deb-systemd-helper) and
-# mark the settings file as a conffile.
+# maintainer scripts enable and start the service with deb-systemd-helper
+# (from the essential init-system-helpers) and mark the settings file as a
+# conffile.
 set(CPACK_DEBIAN_SCORES_PACKAGE_NAME brickvault-scores)
 set(CPACK_COMPONENT_SCORES_DESCRIPTION "score server of the Brickvault game
 The server takes the high scores that Brickvault sends and shows the
@@ -44,7 +45,7 @@ service.
 Nothing checks who sends a score: anyone who can reach the server can
 send any name and any score.")
 set(CPACK_DEBIAN_SCORES_PACKAGE_SECTION net)
-set(CPACK_DEBIAN_SCORES_PACKAGE_DEPENDS "libqt6sql6-sqlite, init-system-helpers")
+set(CPACK_DEBIAN_SCORES_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_SCORES_PACKAGE_SUGGESTS "libqt6sql6-psql")
 set(scores_control ${CMAKE_CURRENT_SOURCE_DIR}/scores-package)
 set(CPACK_DEBIAN_SCORES_PACKAGE_CONTROL_EXTRA

@@ -64,7 +64,7 @@ dpkg-deb -c "$game_deb" | awk '$6 == "./usr/games/brickvault" && $1 == "-rwxr-xr
   || fail "the launcher is not an executable in /usr/games"
 
 check_package "$scores_deb" brickvault-scores net scores \
-  libqt6network6 libqt6sql6 libqt6core6 libc6 libqt6sql6-sqlite init-system-helpers
+  libqt6network6 libqt6sql6 libqt6core6 libc6 libqt6sql6-sqlite
 [[ "$(dpkg-deb -f "$scores_deb" Suggests)" == *libqt6sql6-psql* ]] \
   || fail "brickvault-scores does not suggest libqt6sql6-psql"
 [[ "$(dpkg-deb -f "$scores_deb" Depends)" != *libqt6gui6* ]] || fail "the score server depends on Qt GUI"
