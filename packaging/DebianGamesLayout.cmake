@@ -1,7 +1,10 @@
-# Run by CPack on the staged package tree: moves the launcher from bin/ to
-# games/, where Debian keeps the programs of games. The launcher finds the
-# game relative to itself, and games/ lies as deep as bin/.
-file(GLOB_RECURSE launchers "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/brickvault")
+# Run by CPack on the staged package trees (one folder per package): moves
+# the launcher from bin/ to games/, where Debian keeps the programs of games.
+# The launcher finds the game relative to itself, and games/ lies as deep as
+# bin/.
+file(GLOB_RECURSE staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/brickvault")
+list(FILTER staged INCLUDE REGEX "/bin/brickvault$")
+set(launchers ${staged})
 if(NOT launchers)
   message(FATAL_ERROR "no bin/brickvault under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()

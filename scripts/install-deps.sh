@@ -20,6 +20,9 @@ packages=(
   openbox x11-utils
   # the package and its checks: desktop entry, AppStream metainfo, lintian
   dpkg-dev file desktop-file-utils appstream lintian
+  # the score server's systemd unit: systemd-analyze verify and security, and
+  # man for the manual page its Documentation= names
+  systemd man-db
 )
 if [[ "${1:-}" == --hardening ]]; then
   packages+=(

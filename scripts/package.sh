@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Brickvault and makes its Debian package:
-# build/package/brickvault_<version>_<arch>.deb (or under $BRICKVAULT_BUILD_DIR).
+# Installs what is missing, builds Brickvault and makes its two Debian
+# packages, the game and the score server:
+# build/package/brickvault_<version>_<arch>.deb and
+# build/package/brickvault-scores_<version>_<arch>.deb (or under $BRICKVAULT_BUILD_DIR).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRICKVAULT_BUILD_DIR:-$root/build}

@@ -1,27 +1,42 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR with prefix /usr and checks the
-# tree: exactly the expected files, the launcher and the game executable,
-# every icon the size its folder names, the desktop entry and the AppStream
-# metainfo valid, and the files the launcher hands out equal to the sources.
+# tree: exactly the expected files (the game's and the score server's, and
+# each install component on its own exactly its list), the launcher and the
+# game executable, every icon the size its folder names, the desktop entry
+# and the AppStream metainfo valid, the files the launcher hands out equal
+# to the sources, and the score server's unit naming the installed program
+# and settings file.
 #
 #   install_tree_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
 source=$2
-dest=$(mktemp -d)
-trap 'rm -rf "$dest"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+listed() { grep -hv '^#' "$@" | sort; }
+installed() { (cd "$1" && find . -type f -o -type l | sed 's#^\./##' | sort); }
+same_files() { # expected actual what
+  if [[ "$2" != "$1" ]]; then
+    diff <(echo "$1") <(echo "$2") >&2 || true
+    fail "$3 differ from the list (< expected, > installed)"
+  fi
+}
+lists=$(dirname "$0")
+for component in game scores; do
+  list=$lists/installed_files.txt
+  [[ $component == game ]] || list=$lists/installed_files_$component.txt
+  DESTDIR=$scratch/$component cmake --install "$build" --prefix /usr --component $component > /dev/null
+  same_files "$(listed "$list")" "$(installed "$scratch/$component")" "the files of component $component"
+done
+
+dest=$scratch/all
 DESTDIR=$dest cmake --install "$build" --prefix /usr > /dev/null
+actual=$(installed "$dest")
+same_files "$(listed "$lists"/installed_files*.txt)" "$actual" "the installed files"
 
-expected=$(grep -v '^#' "$(dirname "$0")/installed_files.txt" | sort)
-actual=$(cd "$dest" && find . -type f -o -type l | sed 's#^\./##' | sort)
-if [[ "$actual" != "$expected" ]]; then
-  diff <(echo "$expected") <(echo "$actual") >&2 || true
-  fail "the installed files differ from the list (< expected, > installed)"
-fi
-
-for program in usr/bin/brickvault usr/libexec/brickvault/brickvault; do
+for program in usr/bin/brickvault usr/libexec/brickvault/brickvault usr/bin/brickvault-scores; do
   [[ -x "$dest/$program" ]] || fail "$program is not executable"
 done
 for icon in "$dest"/usr/share/icons/hicolor/*/apps/*.png; do
@@ -48,4 +63,14 @@ report=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || { echo "$
 if grep -q '^W:' <<< "$report"; then echo "$report" >&2; fail "appstreamcli warns about the metainfo"; fi
 
 zcat "$dest/usr/share/man/man6/brickvault.6.gz" | grep -q '^brickvault \\- ' || fail "the manual page has no NAME line"
+zcat "$dest/usr/share/man/man1/brickvault-scores.1.gz" | grep -q '^brickvault-scores \\- ' \
+  || fail "the score server's manual page has no NAME line"
+
+unit=$dest/lib/systemd/system/brickvault-scores.service
+grep -qx 'ExecStart=/usr/bin/brickvault-scores $BRICKVAULT_SCORES_OPTS' "$unit" \
+  || fail "the unit does not start /usr/bin/brickvault-scores with its options"
+grep -qx 'EnvironmentFile=-/etc/default/brickvault-scores' "$unit" \
+  || fail "the unit does not read /etc/default/brickvault-scores"
+grep -qx 'BRICKVAULT_SCORES_OPTS=""' "$dest/etc/default/brickvault-scores" \
+  || fail "the settings file does not set BRICKVAULT_SCORES_OPTS"
 echo "install tree: $(wc -l <<< "$actual") files in place, desktop entry and metainfo valid"
