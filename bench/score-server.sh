@@ -9,13 +9,16 @@
 #     with status 2xx, and the server's log is counted for the "stored"
 #     answers to show they really went into the database;
 #   - page views: GET / (three lists of the best 100 from the rows the
-#     submissions left behind);
+#     submissions left behind; with no new score coming in, the server
+#     reads and renders them once a second);
 #
 # each for DURATION seconds, and reports requests per second, latency
-# percentiles (p50, p90, p99, max) and the server's CPU use during the run.
+# percentiles (p50, p90, p99, max) and the server's CPU use during the run,
+# also per request, which varies much less with other work on the machine.
 # With --soak SECONDS it instead runs one long mixed load (one page view in
-# ten requests, the rest submissions) and samples the server's resident
-# memory (VmRSS) every 10 s: first, last and largest sample.
+# ten requests, the rest submissions, so every page view is rendered anew)
+# and samples the server's resident memory (VmRSS) every 10 s: first, last
+# and largest sample.
 #
 #   bench/score-server.sh [--duration SECONDS] [--connections N] [--threads N]
 #                         [--database sqlite|postgresql|both] [--soak SECONDS]
@@ -69,7 +72,9 @@ tmp=$(mktemp -d)
 pg_dir=
 url=
 server_pid=
+load_pid=
 cleanup() {
+  if [[ -n "$load_pid" ]]; then kill "$load_pid" 2> /dev/null || true; wait "$load_pid" 2> /dev/null || true; fi
   if [[ -n "$server_pid" ]]; then kill "$server_pid" 2> /dev/null || true; wait "$server_pid" 2> /dev/null || true; fi
   if [[ -n "$pg_dir" ]]; then as_cluster_user "$pg_bin/pg_ctl" --pgdata "$pg_dir/data" --mode fast --wait stop > /dev/null 2>&1 || true; rm -rf "$pg_dir"; fi
   rm -rf "$tmp"
@@ -128,16 +133,19 @@ rss_kib() {
   awk '/^VmRSS:/ { print $2 }' "/proc/$server_pid/status"
 }
 
-# wrk for SECONDS in MODE (load.lua's arguments), stopping by itself; prints
-# the RESULT line with the server's CPU share appended.
+# wrk for SECONDS with load.lua's arguments, stopping by itself; leaves the
+# RESULT line, with the server's CPU use appended, in $tmp/result. wrk runs
+# in the background so that a signal to this script stops it at once.
 load() { # seconds, load.lua arguments...
   local seconds=$1; shift
   local before after
   before=$(cpu_ticks)
   timeout --kill-after=10 $((seconds + 60)) \
     wrk --threads "$threads" --connections "$connections" --duration "${seconds}s" --timeout 5s \
-    --script "$lua" "http://127.0.0.1:$port/" -- "$@" > "$tmp/wrk.out" 2>&1 \
-    || { cat "$tmp/wrk.out" >&2; return 1; }
+    --script "$lua" "http://127.0.0.1:$port/" -- "$@" > "$tmp/wrk.out" 2>&1 &
+  load_pid=$!
+  wait "$load_pid" || { cat "$tmp/wrk.out" >&2; return 1; }
+  load_pid=
   after=$(cpu_ticks)
   local result
   result=$(grep '^RESULT ' "$tmp/wrk.out") || { cat "$tmp/wrk.out" >&2; return 1; }
@@ -145,7 +153,7 @@ load() { # seconds, load.lua arguments...
   # whatever else the machine is doing.
   echo "$result $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
     -v n="$(sed 's/.* requests=\([0-9]*\).*/\1/' <<< "$result")" \
-    'BEGIN { printf "server_cpu=%.0f cpu_us=%.0f", 100 * t / hz / s, n ? 1e6 * t / hz / n : 0 }')"
+    'BEGIN { printf "server_cpu=%.0f cpu_us=%.0f", 100 * t / hz / s, n ? 1e6 * t / hz / n : 0 }')" > "$tmp/result"
 }
 
 field() { # RESULT line, key -> value
@@ -178,11 +186,12 @@ run_database() { # sqlite | postgresql
   echo "== $db: server pid $server_pid on 127.0.0.1:$port; $connections connections, $threads wrk thread(s), ${duration} s a run"
 
   # A short warm-up, so the first figures do not include the cold start.
-  load 2 submit "${tag}w" > /dev/null
+  load 2 submit "${tag}w"
 
   echo "   submissions (load average before: $(load_before))"
   local r n2 requests accepted stored
-  r=$(load "$duration" submit "$tag")
+  load "$duration" submit "$tag"
+  r=$(< "$tmp/result")
   requests=$(field "$r" requests)
   accepted=$((requests - $(field "$r" non2xx)))
   stored=$(grep -c "name=w${tag}[0-9]*x[0-9]*&score=[0-9]* HTTP/1.1\" 200 7\$" "$log" || true)
@@ -193,7 +202,8 @@ run_database() { # sqlite | postgresql
     || echo "   NOTE: $accepted accepted answers but only $stored \"stored\" lines in the log" >&2
 
   echo "   page views (load average before: $(load_before))"
-  r=$(load "$duration" page)
+  load "$duration" page
+  r=$(< "$tmp/result")
   row "$db" "page views" "$r" - - \
     "$([[ $db == sqlite ]] && echo "aim 2000/s, p99<20ms: $(aim "$(awk -v n="$(field "$r" requests)" -v s="$(field "$r" seconds)" 'BEGIN { print n / s }')" 2000 "$(field "$r" p99_ms)" 20)")"
 
@@ -211,16 +221,21 @@ run_soak() { # database
   start_server "$url" "$tmp/soak.log"
   echo "== soak on $db: ${soak} s of mixed load (one page view in ten), VmRSS every 10 s"
   local samples=("$(rss_kib)")
-  load "$soak" mixed "$(printf '%x' "$(date +%s)" | tail -c 6)" 10 > "$tmp/soak.result" &
-  local load_pid=$!
-  while kill -0 "$load_pid" 2> /dev/null; do
-    sleep 10
-    kill -0 "$load_pid" 2> /dev/null && samples+=("$(rss_kib)") && printf '   %4d s  VmRSS %s KiB\n' $(((${#samples[@]} - 1) * 10)) "${samples[-1]}"
-  done
-  wait "$load_pid"
+  # The sampler runs beside the load and stops with it.
+  (
+    while sleep 10; do
+      rss_kib >> "$tmp/rss" || break
+      printf '   %4d s  VmRSS %s KiB\n' $(($(wc -l < "$tmp/rss") * 10)) "$(tail -n1 "$tmp/rss")"
+    done
+  ) &
+  local sampler=$!
+  load "$soak" mixed "$(printf '%x' "$(date +%s)" | tail -c 6)" 10 || { kill "$sampler"; return 1; }
+  kill "$sampler"
+  wait "$sampler" 2> /dev/null || true
+  mapfile -t -O 1 samples < "$tmp/rss"
   samples+=("$(rss_kib)")
   local r
-  r=$(cat "$tmp/soak.result")
+  r=$(< "$tmp/result")
   row "$db" "soak mixed" "$r" - - ""
   local first=${samples[1]:-${samples[0]}} last=${samples[-1]} max=0 s
   for s in "${samples[@]:1}"; do ((s > max)) && max=$s; done
