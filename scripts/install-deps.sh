@@ -16,6 +16,10 @@ packages=(
   # tests and benchmarks; the score server's tests start a PostgreSQL 15
   # cluster of their own from postgresql-15's initdb and pg_ctl
   libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool postgresql-15
+  # the score server's load benchmark: an HTTP load generator
+  wrk
+  # a real browser that loads the score page, for its test and screenshots
+  chromium
   # a real window manager and its window properties, for the window tests
   openbox x11-utils
   # the package and its checks: desktop entry, AppStream metainfo, lintian

@@ -65,18 +65,21 @@ HttpResponse ScoreService::Handle(const HttpRequest& request, const QString& cli
             return store_.Healthy() ? HttpResponse::Text(200, "ok\n")
                                     : HttpResponse::Text(503, "database unavailable\n");
         if (path == "/" || path == "/scores.json") {
-            const ScoreLists lists = CurrentLists(clock_() / 1000);
+            const std::int64_t now = clock_() / 1000;
+            const bool isPage = path == "/";
             HttpResponse response;
-            if (path == "/") {
+            response.body = pages_.Get(path, now, [this, now, isPage] {
+                const ScoreLists lists = CurrentLists(now);
+                return isPage ? RenderScorePage(lists) : RenderScoreJson(lists);
+            });
+            if (isPage) {
                 response.contentType = "text/html; charset=utf-8";
-                response.body = RenderScorePage(lists);
                 // No script, style or frame from anywhere else, ever.
                 response.AddHeader("Content-Security-Policy",
                                    "default-src 'none'; style-src 'unsafe-inline'; "
                                    "frame-ancestors 'none'");
             } else {
                 response.contentType = "application/json";
-                response.body = RenderScoreJson(lists);
             }
             return response;
         }
@@ -97,5 +100,7 @@ HttpResponse ScoreService::Submit(const QByteArray& query, const QString& client
     const std::int64_t now = nowMs / 1000;
     const ScoreRecord record{parsed.submission->name, parsed.submission->score, now, clientAddress};
     const bool stored = store_.AddUnlessRecent(record, now - kDuplicateWindowSeconds);
+    if (stored)
+        pages_.Forget();
     return HttpResponse::Text(200, stored ? "stored\n" : "already stored\n");
 }

@@ -9,6 +9,7 @@
 #include "HttpRequestReader.h"
 #include "HttpResponse.h"
 #include "RateLimiter.h"
+#include "RenderedPages.h"
 #include "ScoreLists.h"
 #include "ScoreStore.h"
 
@@ -38,6 +39,7 @@ private:
     ScoreStore& store_;
     RateLimiter rateLimiter_;
     Clock clock_;
+    RenderedPages pages_;
 };
 
 // The path and query of a request target in origin-form or absolute-form;

@@ -51,6 +51,7 @@ SqlScoreStore::SqlScoreStore(DatabaseUrl url)
 
 SqlScoreStore::~SqlScoreStore()
 {
+    ForgetStatements();
     if (QSqlDatabase::contains(connectionName_)) {
         Db(connectionName_).close();
         QSqlDatabase::removeDatabase(connectionName_);
@@ -136,6 +137,7 @@ auto SqlScoreStore::Reconnecting(Work work) -> decltype(work())
         QSqlDatabase db = Db(connectionName_);
         if (!IsPostgresql() || (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1"))))
             throw;
+        ForgetStatements();
         db.close();
         if (!db.open())
             Throw(QStringLiteral("cannot open the database again"), db.lastError());
@@ -167,41 +169,66 @@ bool SqlScoreStore::Healthy()
     }
 }
 
+QSqlQuery& SqlScoreStore::Prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql)
+{
+    if (!slot) {
+        auto query = std::make_unique<QSqlQuery>(Db(connectionName_));
+        query->setForwardOnly(true);
+        if (!query->prepare(sql))
+            Throw(QStringLiteral("preparing ") + sql.section(u' ', 0, 2), query->lastError());
+        slot = std::move(query);
+    }
+    return *slot;
+}
+
+void SqlScoreStore::ForgetStatements()
+{
+    insert_.reset();
+    select_.reset();
+    selectLimit_ = -1;
+}
+
 bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)
 {
     // One statement, so the check and the insert cannot be split by another
     // server writing to the same database in between.
-    QSqlQuery query(Db(connectionName_));
-    query.prepare(QStringLiteral(
+    QSqlQuery& query = Prepared(insert_, QStringLiteral(
         "INSERT INTO scores (name, score, submitted_at, address) "
         "SELECT CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT) "
         "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE name = CAST(? AS TEXT) "
         "AND score = CAST(? AS INTEGER) AND address = CAST(? AS TEXT) "
         "AND submitted_at >= CAST(? AS BIGINT))"));
+    int position = 0;
     for (const QVariant& value :
          {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
           QVariant(record.address), QVariant(record.name), QVariant(record.score),
           QVariant(record.address), QVariant(qint64(notBefore))})
-        query.addBindValue(value);
+        query.bindValue(position++, value);
     if (!query.exec())
         Throw(QStringLiteral("storing a score"), query.lastError());
-    return query.numRowsAffected() > 0;
+    const bool stored = query.numRowsAffected() > 0;
+    query.finish();
+    return stored;
 }
 
 QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)
 {
-    QSqlQuery query(Db(connectionName_));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
+    if (limit != selectLimit_) {
+        select_.reset();
+        selectLimit_ = limit;
+    }
+    QSqlQuery& query = Prepared(select_, QStringLiteral(
         "SELECT name, score, submitted_at, address FROM scores WHERE submitted_at >= CAST(? AS BIGINT) "
         "ORDER BY score DESC, submitted_at ASC, id ASC LIMIT %1").arg(limit));
-    query.addBindValue(QVariant(qint64(since)));
+    query.bindValue(0, QVariant(qint64(since)));
     if (!query.exec())
         Throw(QStringLiteral("reading the scores"), query.lastError());
     QList<ScoreRecord> records;
     while (query.next())
         records.append({query.value(0).toString(), std::int32_t(query.value(1).toLongLong()),
                         query.value(2).toLongLong(), query.value(3).toString()});
+    // Ends the statement's read, so it holds no snapshot until its next run.
+    query.finish();
     return records;
 }
 

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
+
+class QSqlQuery;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -41,7 +44,15 @@ private:
     bool Insert(const ScoreRecord& record, std::int64_t notBefore);
     QList<ScoreRecord> Select(std::int64_t since, int limit);
     bool IsPostgresql() const { return url_.kind == DatabaseUrl::Kind::Postgresql; }
+    // The statement in slot, prepared from sql on first use and then run
+    // again with new values: the database parses and plans it only once.
+    QSqlQuery& Prepared(std::unique_ptr<QSqlQuery>& slot, const QString& sql);
+    // Before the connection closes: its statements go with it.
+    void ForgetStatements();
 
     DatabaseUrl url_;
     QString connectionName_;
+    std::unique_ptr<QSqlQuery> insert_;
+    std::unique_ptr<QSqlQuery> select_;
+    int selectLimit_ = -1; // the limit select_ was prepared with
 };

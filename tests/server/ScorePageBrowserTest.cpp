@@ -1,0 +1,108 @@
+// The score page in a real browser: the real brickvault-scores program on a
+// loopback port with an SQLite file, a few submissions over HTTP, and then
+// headless chromium loads the page. The document the browser built must
+// hold every entry, names with markup in them as plain text, and no script
+// element at all.
+#include "HeadlessBrowser.h"
+#include "ScoresProcess.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QByteArray Submission(const QByteArray& encodedName, int score)
+{
+    return "/php/score.php/?action=add&game=Brickvault&name=" + encodedName
+           + "&score=" + QByteArray::number(score);
+}
+
+// The HTML of every name cell in document order, one a line.
+std::string NameCells(const QString& dom)
+{
+    static const QRegularExpression cell(QStringLiteral("<td class=\"name\">(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& match : cell.globalMatch(dom))
+        names.append(match.captured(1));
+    return names.join(u'\n').toStdString();
+}
+
+class ScorePageInABrowser : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (HeadlessBrowser::Program().isEmpty())
+            GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(server_.Start(
+            {"--database", QStringLiteral("sqlite:") + dir_.filePath(QStringLiteral("scores.sqlite"))}))
+            << server_.log().toStdString();
+    }
+
+    QString PageUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server_.port()); }
+
+    QTemporaryDir dir_;
+    ScoresProcess server_;
+};
+
+TEST_F(ScorePageInABrowser, ShowsEveryEntryAndNamesWithMarkupAsText)
+{
+    // "<script>alert(1)" is an unclosed script tag: were it written into the
+    // page unescaped, the browser would take the whole rest of the page as
+    // script text. "<b>" would become an element. %EB is Windows-1252 "ë"
+    // and %80 its euro sign, as the game sends them.
+    struct Entry {
+        QByteArray encoded;
+        QString shown; // as the cell's HTML must read
+        int score;
+    };
+    const QList<Entry> entries = {
+        {"%3Cscript%3Ealert%281%29", QStringLiteral("&lt;script&gt;alert(1)"), 5000},
+        {"Zo%EB", QStringLiteral("Zo\u00EB"), 4000},
+        {"Top%20Player", QStringLiteral("Top Player"), 3000},
+        {"%3Cb%3EBold%3C%2Fb%3E%20%26%20%80", QStringLiteral("&lt;b&gt;Bold&lt;/b&gt; &amp; \u20AC"), 2000},
+    };
+    for (const Entry& entry : entries)
+        ASSERT_EQ(Get(server_.port(), Submission(entry.encoded, entry.score)).status, 200)
+            << entry.encoded.constData();
+
+    HeadlessBrowser browser;
+    const QString dom = QString::fromUtf8(browser.DumpDom(PageUrl()));
+    ASSERT_FALSE(dom.isEmpty()) << browser.error().toStdString();
+
+    EXPECT_FALSE(dom.contains(QStringLiteral("<script"), Qt::CaseInsensitive)) << dom.toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("<b>"), Qt::CaseInsensitive)) << dom.toStdString();
+    // All three lists (all time, last 7 days, today) hold the four entries,
+    // best first, and the footer after them was parsed as markup.
+    QStringList expected;
+    for (int list = 0; list < 3; ++list)
+        for (const Entry& entry : entries)
+            expected.append(entry.shown);
+    EXPECT_EQ(NameCells(dom), expected.join(u'\n').toStdString()) << dom.toStdString();
+    EXPECT_TRUE(dom.contains(QStringLiteral("<td class=\"score\">5000</td>")));
+    EXPECT_TRUE(dom.contains(QStringLiteral("</main>\n<footer>"))) << dom.toStdString();
+}
+
+TEST_F(ScorePageInABrowser, TheFullScriptTagIsTooLongForAName)
+{
+    // "<script>alert(1)</script>" is 25 characters; a name has at most 20,
+    // so the server refuses it and the page has no trace of it.
+    const RawAnswer answer =
+        Get(server_.port(), Submission("%3Cscript%3Ealert%281%29%3C%2Fscript%3E", 100));
+    EXPECT_EQ(answer.status, 400);
+    ASSERT_EQ(Get(server_.port(), Submission("Alone", 7)).status, 200);
+
+    HeadlessBrowser browser;
+    const QString dom = QString::fromUtf8(browser.DumpDom(PageUrl()));
+    ASSERT_FALSE(dom.isEmpty()) << browser.error().toStdString();
+    EXPECT_EQ(NameCells(dom), "Alone\nAlone\nAlone") << dom.toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("alert"))) << dom.toStdString();
+}
+
+} // namespace
