@@ -64,6 +64,7 @@ fuzzers=(
   http_response_fuzzer:http_response:20000
   avi_fuzzer:avi:16384
   server_request_fuzzer:server_request:16384
+  midi_file_fuzzer:midi:16384
 )
 unset ASAN_OPTIONS LSAN_OPTIONS
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
