@@ -17,11 +17,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "$*" >&2; exit 1; }
 
-for n in $(seq 141 190); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
-done
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it once it listens, so tests
+# that run side by side never share one.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
 xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n1 "$work/display")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 # The system-wide configuration only, not the settings of whoever runs the test.
