@@ -90,7 +90,7 @@ g++ -std=c++17 -O2 -fPIC -o "$floor" "$root/bench/program-cost/bare_window.cpp" 
   $(pkg-config --cflags --libs Qt6Widgets)
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$tmp/display" 2> "$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$tmp/display" 2> "$tmp/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$tmp/display" ]] && break

@@ -63,7 +63,7 @@ printf '%s\r\n' '[brickvault]' 'musicon=0' 'soundon=0' 'Firststarted=0' \
   'Proxy server=127.0.0.1' "Proxy port=$port" > "$player/settings.dat"
 
 # --- A real X server and the game in it ---
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start"

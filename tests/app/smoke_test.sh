@@ -14,8 +14,9 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and names it once it listens, so tests
-# that run side by side never share one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+# that run side by side never share one. Without -noreset it would reset when
+# its last client leaves, and a client connecting at that moment is refused.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }

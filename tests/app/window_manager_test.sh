@@ -18,8 +18,9 @@ trap cleanup EXIT
 fail() { echo "$*" >&2; exit 1; }
 
 # Xvfb picks a free display itself and names it once it listens, so tests
-# that run side by side never share one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+# that run side by side never share one. Without -noreset it would reset when
+# its last client leaves, and a client connecting at that moment is refused.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
@@ -60,10 +61,22 @@ frame() {
   echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
 }
 centre() { read -r l t r b <<<"$1"; echo $(((l + r) / 2)) $(((t + b) / 2)); }
-near() { # "x y" "x y" what
+is_near() { # "x y" "x y"
   read -r ax ay <<<"$1"; read -r bx by <<<"$2"
-  (( ${ax#-} - bx <= 1 && bx - ax <= 1 && ay - by <= 1 && by - ay <= 1 )) \
-    || fail "$3: centre $1, expected $2"
+  (( ${ax#-} - bx <= 1 && bx - ax <= 1 && ay - by <= 1 && by - ay <= 1 ))
+}
+# The manager may still be placing or decorating the window on a busy
+# machine, so the centre is looked at again for a while before it counts.
+centred_at() { # id "x y" what [id whose frame's centre is expected]
+  local got want
+  for _ in $(seq 30); do
+    got=$(centre "$(frame "$1")")
+    want=$2
+    [[ -n "${4:-}" ]] && want=$(centre "$(frame "$4")")
+    is_near "$got" "$want" && return 0
+    sleep 0.1
+  done
+  fail "$3: centre $got, expected $want"
 }
 not_resizable() { # id what
   local a; a=$(actions "$1")
@@ -84,7 +97,7 @@ main=$(wait_window "Brickvault")
 sleep 0.3
 not_resizable "$main" "main window"
 [[ $(actions "$main") == *MINIMIZE* ]] || fail "main window cannot be minimised"
-near "$(centre "$(frame "$main")")" "400 300" "main window's frame on the screen"
+centred_at "$main" "400 300" "main window's frame on the screen"
 
 xdotool windowfocus --sync "$main" key F1
 about=$(wait_window "About Brickvault")
@@ -99,7 +112,7 @@ for at in "30 40" "360 150"; do
   scores=$(wait_window "Brickvault \\(offline\\) High scores")
   sleep 0.3
   not_resizable "$scores" "high-score window"
-  near "$(centre "$(frame "$scores")")" "$(centre "$(frame "$main")")" "high-score window over the main window at $at"
+  centred_at "$scores" "" "high-score window over the main window at $at" "$main"
   xdotool key Escape
   sleep 0.3
   xdotool search --onlyvisible --name "^Brickvault \(offline\) High scores\$" >/dev/null \
