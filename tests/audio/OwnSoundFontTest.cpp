@@ -78,6 +78,15 @@ class OwnFontSynth {
 public:
     OwnFontSynth()
     {
+        // Renders into our buffers only. With FluidSynth's audio drivers
+        // registered, a new settings object probes them, and the sound
+        // server's client may start a daemon of its own.
+        static const bool driversOff = [] {
+            const char* none[] = {nullptr};
+            fluid_audio_driver_register(none);
+            return true;
+        }();
+        (void)driversOff;
         settings_ = new_fluid_settings();
         fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
         fluid_settings_setint(settings_, "synth.reverb.active", 0);
