@@ -17,6 +17,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 cmake --build "$build" --target audio_tests -j"$(nproc)"
 
-export TSAN_OPTIONS="suppressions=$root/scripts/tsan-audio.supp halt_on_error=1 exitcode=66 second_deadlock_stack=1"
+# die_after_fork=0: the child-process tests start the test program again
+# through QProcess, whose vfork-style start (the child shares the parent's
+# memory until its exec) leaves ThreadSanitizer believing the parent itself
+# is a forked child, so the parent's next new thread would end the run.
+export TSAN_OPTIONS="suppressions=$root/scripts/tsan-audio.supp halt_on_error=1 exitcode=66 second_deadlock_stack=1 die_after_fork=0"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 "$build/tests/audio/audio_tests" "$@"
