@@ -74,15 +74,15 @@ bool OwnSoundFontHolds(const MidiInstruments& played)
 std::vector<std::string> SoundFontsFor(const MidiInstruments& played, const std::string& own,
                                        const std::string& system)
 {
-    std::vector<std::string> fonts;
-    if (own.empty() || (!OwnSoundFontHolds(played) && !system.empty())) {
-        if (!system.empty())
-            fonts.push_back(system);
-        if (own.empty() || !OwnKitHolds(played))
-            return fonts;
-    }
-    fonts.push_back(own);
-    return fonts;
+    if (own.empty())
+        return system.empty() ? std::vector<std::string>{} : std::vector<std::string>{system};
+    if (OwnSoundFontHolds(played) || system.empty())
+        return {own};
+    // Other instruments come from the system font, ours on top of it, unless
+    // the piece plays a drum our kit lacks: our kit would silence it.
+    if (!OwnKitHolds(played))
+        return {system};
+    return {system, own};
 }
 
 std::vector<std::string> SoundFontsForPiece(const std::vector<std::uint8_t>& midiFile)
