@@ -38,6 +38,15 @@ QByteArray WithoutCr(const QByteArray& line)
 
 } // namespace
 
+QList<QByteArray> HttpRequest::HeaderValues(const QByteArray& name) const
+{
+    QList<QByteArray> values;
+    for (const auto& [headerName, value] : headers)
+        if (headerName.compare(name, Qt::CaseInsensitive) == 0)
+            values.append(value);
+    return values;
+}
+
 HttpRequestReader::State HttpRequestReader::Fail(int status, const QByteArray& reason)
 {
     failureStatus_ = status;
@@ -130,5 +139,7 @@ HttpRequestReader::State HttpRequestReader::ParseHead(const QByteArray& head)
             return Fail(400, "control character in header");
         request_.headers.append({line.left(colon), value});
     }
+    if (request_.version == "HTTP/1.1" && request_.HeaderValues("Host").size() != 1)
+        return Fail(400, "HTTP/1.1 needs one Host header");
     return state_ = State::Complete;
 }

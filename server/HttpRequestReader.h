@@ -2,7 +2,8 @@
 // Reads an HTTP/1.x request head (request line and header lines) from the
 // bytes of a connection as they arrive. Lines may end in CRLF or a bare LF.
 // The head may take at most maxHeadBytes; a request body is never read, as
-// the server answers GET and HEAD only.
+// the server answers GET and HEAD only. An HTTP/1.1 request must carry
+// exactly one Host header, as HTTP/1.1 requires of every request.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -14,6 +15,8 @@ struct HttpRequest {
     QList<QPair<QByteArray, QByteArray>> headers; // names as sent, values trimmed
 
     QByteArray RequestLine() const { return method + ' ' + target + ' ' + version; }
+    // The values of every header of that name (case-insensitive), in order.
+    QList<QByteArray> HeaderValues(const QByteArray& name) const;
 };
 
 class HttpRequestReader {

@@ -1,5 +1,7 @@
 #include "HttpResponse.h"
 
+#include <QLocale>
+
 QByteArray ReasonPhrase(int status)
 {
     switch (status) {
@@ -25,9 +27,29 @@ HttpResponse HttpResponse::Text(int status, const QByteArray& text)
     return response;
 }
 
+QByteArray HttpDate(const QDateTime& when)
+{
+    // English day and month names whatever the locale, as HTTP requires.
+    return QLocale::c().toString(when.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " GMT";
+}
+
 QByteArray HttpResponse::Serialize(bool headOnly) const
 {
+    // Formatted once a second rather than for every answer.
+    thread_local qint64 second = -1;
+    thread_local QByteArray date;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        second = now;
+        date = HttpDate(QDateTime::fromSecsSinceEpoch(now, Qt::UTC));
+    }
+    return Serialize(headOnly, date);
+}
+
+QByteArray HttpResponse::Serialize(bool headOnly, const QByteArray& date) const
+{
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + ReasonPhrase(status) + "\r\n";
+    out += "Date: " + date + "\r\n";
     out += "Content-Type: " + contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "Connection: close\r\n";

@@ -2,6 +2,7 @@
 // One answer of the server. Every answer closes its connection: the game
 // speaks HTTP/1.0, and a browser opens a new connection for the next page.
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 
@@ -14,8 +15,13 @@ struct HttpResponse {
     static HttpResponse Text(int status, const QByteArray& text);
     void AddHeader(const QByteArray& name, const QByteArray& value) { headers.append({name, value}); }
 
-    // The bytes on the wire; a HEAD answer has the head only.
+    // The bytes on the wire; a HEAD answer has the head only. The Date
+    // header is the current time, or date when given.
     QByteArray Serialize(bool headOnly) const;
+    QByteArray Serialize(bool headOnly, const QByteArray& date) const;
 };
 
 QByteArray ReasonPhrase(int status);
+
+// A time as HTTP writes it (IMF-fixdate): "Sun, 06 Nov 1994 08:49:37 GMT".
+QByteArray HttpDate(const QDateTime& when);

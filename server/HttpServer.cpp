@@ -9,117 +9,170 @@
 #include <memory>
 
 #include <sys/socket.h>
-
-QString ClientAddressText(const QHostAddress& address)
-{
-    bool isIPv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
-    return isIPv4 ? QHostAddress(ipv4).toString() : address.toString();
-}
+#include <unistd.h>
 
 HttpServer::HttpServer(HttpServerLimits limits, Handler handler, LogSink log)
-    : limits_(limits), handler_(std::move(handler)), log_(std::move(log))
+    : limits_(limits),
+      handler_(std::move(handler)),
+      log_(std::move(log)),
+      connections_(limits.maxConnections, limits.maxConnectionsPerClient)
 {
-    // Connections are taken as they come; more than the bound are answered
-    // at once with a 503 rather than left waiting in the kernel's queue.
-    server_.setMaxPendingConnections(64);
-    connect(&server_, &QTcpServer::newConnection, this, &HttpServer::AcceptPending);
+}
+
+HttpServer::~HttpServer()
+{
+    stopping_ = true;
+    Close();
 }
 
 bool HttpServer::Listen(const QHostAddress& address, quint16 port)
 {
-    return server_.listen(address, port);
+    if (!server_.listen(address, port))
+        return false;
+    // Connections are taken as they come, by the acceptor rather than by
+    // QTcpServer, which keeps retrying when it cannot accept (out of
+    // descriptors) and so spins. More than the bounds are answered at once
+    // with a 503 rather than left waiting in the kernel's queue.
+    server_.pauseAccepting();
+    acceptor_ = std::make_unique<Acceptor>(
+        server_.socketDescriptor(), [this](qintptr descriptor) { TakeConnection(descriptor); },
+        [this](const QString& text) {
+            if (notice_)
+                notice_(text);
+        });
+    return true;
 }
 
-void HttpServer::AcceptPending()
+void HttpServer::Close()
 {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        ++open_;
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this] { --open_; });
-        // Qt stops taking bytes from the kernel once this much waits unread.
-        socket->setReadBufferSize(limits_.maxHeadBytes + 4096);
-        Serve(socket, open_ > limits_.maxConnections);
-    }
+    acceptor_.reset(); // stops watching the descriptor before it is closed
+    server_.close();
 }
 
-void HttpServer::Serve(QTcpSocket* socket, bool busy)
+void HttpServer::TakeConnection(qintptr descriptor)
+{
+    auto* socket = new QTcpSocket(&server_);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(int(descriptor));
+        delete socket;
+        return;
+    }
+    const QHostAddress peer = Unmapped(socket->peerAddress());
+    // A trusted proxy speaks for many clients: only the total bounds it.
+    const QString client = trustedProxies_.Contains(peer) ? QString() : AddressGroup(peer);
+    const ConnectionLimits::Verdict verdict = connections_.Open(client);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, client] {
+        connections_.Close(client);
+        if (!stopping_ && acceptor_)
+            acceptor_->DescriptorFreed();
+    });
+    // Qt stops taking bytes from the kernel once this much waits unread.
+    socket->setReadBufferSize(limits_.maxHeadBytes + 4096);
+    Serve(socket, peer, verdict != ConnectionLimits::Verdict::Serve);
+}
+
+void HttpServer::Serve(QTcpSocket* socket, const QHostAddress& peer, bool busy)
 {
     auto reader = std::make_shared<HttpRequestReader>(limits_.maxHeadBytes);
     auto answered = std::make_shared<bool>(busy);
+    const QString peerText = AddressText(peer);
 
     // One limit for the whole exchange, so neither a slow sender nor a
     // client that never reads its answer holds a connection for long.
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, socket, [this, socket, reader, answered] {
+    connect(timer, &QTimer::timeout, socket, [this, socket, reader, answered, peerText] {
         if (!*answered)
-            Log(socket, reader->PartialRequestLine(), 408, 0);
+            Log(peerText, reader->PartialRequestLine(), 408, 0);
         socket->abort();
     });
     timer->start(limits_.requestTimeoutMs);
 
     if (busy) {
-        Answer(socket, QByteArray(), HttpResponse::Text(503, "server busy\n"), false);
+        Answer(socket, peerText, QByteArray(), HttpResponse::Text(503, "server busy\n"), false, true);
         return;
     }
 
-    auto read = [this, socket, reader, answered] {
+    auto read = [this, socket, reader, answered, peer, peerText] {
         if (*answered)
             return;
-        const HttpRequestReader::State state = reader->Feed(socket->readAll());
-        if (state == HttpRequestReader::State::NeedMore)
+        const QByteArray bytes = socket->peek(socket->bytesAvailable());
+        const HttpRequestReader::State state = reader->Feed(bytes);
+        if (state == HttpRequestReader::State::NeedMore) {
+            socket->skip(bytes.size());
             return;
+        }
         *answered = true;
+        // Qt takes the end of the client's input for a full close and drops
+        // whatever answer it has not yet sent. A client may well end its
+        // input right after its request, so the socket reads nothing more
+        // until the answer is out: the request's last bytes stay unread, and
+        // a read buffer that is full takes nothing from the kernel.
+        socket->setReadBufferSize(socket->bytesAvailable());
         if (state == HttpRequestReader::State::Failed) {
-            Answer(socket, reader->PartialRequestLine(),
+            Answer(socket, peerText, reader->PartialRequestLine(),
                    HttpResponse::Text(reader->failureStatus(), reader->failureReason() + '\n'), false);
             return;
         }
         const HttpRequest& request = reader->request();
+        const QString client = AddressText(ResolveClient(peer, request.HeaderValues("X-Forwarded-For"), trustedProxies_));
         HttpResponse response;
         try {
-            response = handler_(request, ClientAddressText(socket->peerAddress()));
+            response = handler_(request, client);
         } catch (const std::exception&) {
             response = HttpResponse::Text(500, "internal error\n");
         }
-        Answer(socket, request.RequestLine(), response, request.method == "HEAD");
+        Answer(socket, client, request.RequestLine(), response, request.method == "HEAD");
     };
     connect(socket, &QTcpSocket::readyRead, socket, read);
-    connect(socket, &QTcpSocket::disconnected, socket, [this, socket, reader, answered] {
+    connect(socket, &QTcpSocket::disconnected, socket, [this, reader, answered, peerText] {
         // The client gave up halfway through its request.
         if (!*answered && !reader->PartialRequestLine().isEmpty()) {
             *answered = true;
-            Log(socket, reader->PartialRequestLine(), 400, 0);
+            Log(peerText, reader->PartialRequestLine(), 400, 0);
         }
     });
     if (socket->bytesAvailable() > 0)
         read();
 }
 
-void HttpServer::Answer(QTcpSocket* socket, const QByteArray& requestLine,
-                        const HttpResponse& response, bool headOnly)
+void HttpServer::Answer(QTcpSocket* socket, const QString& client, const QByteArray& requestLine,
+                        const HttpResponse& response, bool headOnly, bool closeAtOnce)
 {
-    Log(socket, requestLine, response.status, headOnly ? 0 : response.body.size());
+    Log(client, requestLine, response.status, headOnly ? 0 : response.body.size());
     // Closing a socket that still holds unread bytes resets the connection,
     // and a reset can destroy the answer before the client has read it. So
     // the answer is followed by a half close, and whatever the client still
     // sends is read and dropped until it closes its side (or time is up).
+    // A connection over a bound is not worth that wait: it drops what has
+    // come so far and closes at once.
     connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
     auto shutDown = std::make_shared<bool>(false);
-    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, shutDown] {
-        if (!*shutDown && socket->bytesToWrite() == 0) {
-            *shutDown = true;
-            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    const qint64 readBufferSize = limits_.maxHeadBytes + 4096;
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, shutDown, closeAtOnce, readBufferSize] {
+        if (*shutDown || socket->bytesToWrite() > 0)
+            return;
+        *shutDown = true;
+        const int descriptor = int(socket->socketDescriptor());
+        ::shutdown(descriptor, SHUT_WR);
+        if (closeAtOnce) {
+            char sink[4096];
+            for (int i = 0; i < 16 && ::recv(descriptor, sink, sizeof sink, MSG_DONTWAIT) > 0; ++i) {
+            }
+            socket->abort();
+            return;
         }
+        socket->setReadBufferSize(readBufferSize); // reads again, to drop
+        socket->readAll();
     });
     socket->write(response.Serialize(headOnly));
-    socket->readAll();
+    // Most answers fit into the kernel's send buffer: handed over at once.
+    socket->flush();
 }
 
-void HttpServer::Log(QTcpSocket* socket, const QByteArray& requestLine, int status, qint64 bodyBytes)
+void HttpServer::Log(const QString& client, const QByteArray& requestLine, int status, qint64 bodyBytes)
 {
     if (log_)
-        log_(CommonLogLine(ClientAddressText(socket->peerAddress()), QDateTime::currentDateTimeUtc(),
-                           requestLine, status, bodyBytes));
+        log_(CommonLogLine(client, QDateTime::currentDateTimeUtc(), requestLine, status, bodyBytes));
 }

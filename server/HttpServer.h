@@ -1,9 +1,14 @@
 #pragma once
 // A small HTTP/1.x server over QTcpServer with the limits a public server
 // needs: a bounded request head, a time limit on each connection from its
-// opening to its close, and a bounded number of open connections (one over
-// the bound gets a 503 and is closed). Each connection carries one request
-// and is closed after the answer. Every request is logged as one line.
+// opening to its close, and a bounded number of open connections, in all
+// and from one client (one over a bound gets a 503 and is closed at once).
+// Each connection carries one request and is closed after the answer.
+// Every request is logged as one line, with the client's address: the
+// peer's, or behind a trusted proxy the one it forwards (see ClientAddress).
+#include "Acceptor.h"
+#include "ClientAddress.h"
+#include "ConnectionLimits.h"
 #include "HttpRequestReader.h"
 #include "HttpResponse.h"
 
@@ -12,6 +17,7 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
 
 class QTcpSocket;
 
@@ -19,38 +25,48 @@ struct HttpServerLimits {
     int maxConnections = 256;
     int requestTimeoutMs = 10000;
     int maxHeadBytes = 8192;
+    int maxConnectionsPerClient = 32; // an address, or an IPv6 /64; trusted proxies are not bound
 };
 
 class HttpServer : public QObject {
 public:
-    // Answers one request; clientAddress is the peer's IP address as text.
+    // Answers one request; clientAddress is the client's IP address as text.
     using Handler = std::function<HttpResponse(const HttpRequest&, const QString& clientAddress)>;
     using LogSink = std::function<void(const QByteArray& line)>;
 
     HttpServer(HttpServerLimits limits, Handler handler, LogSink log);
+    ~HttpServer() override;
+
+    // Peers whose X-Forwarded-For names the client.
+    void SetTrustedProxies(TrustedProxies proxies) { trustedProxies_ = std::move(proxies); }
+    // Where the server says what happens to it beyond single requests.
+    void SetNoticeSink(Acceptor::Notice notice) { notice_ = std::move(notice); }
 
     bool Listen(const QHostAddress& address, quint16 port);
     QString errorString() const { return server_.errorString(); }
     QHostAddress address() const { return server_.serverAddress(); }
     quint16 port() const { return server_.serverPort(); }
-    int openConnections() const { return open_; }
-    void Close() { server_.close(); }
+    int openConnections() const { return connections_.open(); }
+    void Close();
 
 private:
-    void AcceptPending();
-    // busy: over the connection bound; answered with a 503 at once.
-    void Serve(QTcpSocket* socket, bool busy);
-    void Answer(QTcpSocket* socket, const QByteArray& requestLine, const HttpResponse& response,
-                bool headOnly);
-    void Log(QTcpSocket* socket, const QByteArray& requestLine, int status, qint64 bodyBytes);
+    void TakeConnection(qintptr descriptor);
+    // busy: over a connection bound; answered with a 503 and closed at once.
+    void Serve(QTcpSocket* socket, const QHostAddress& peer, bool busy);
+    // closeAtOnce: close as soon as the answer is out, without waiting for
+    // the client to close its side.
+    void Answer(QTcpSocket* socket, const QString& client, const QByteArray& requestLine,
+                const HttpResponse& response, bool headOnly, bool closeAtOnce = false);
+    void Log(const QString& client, const QByteArray& requestLine, int status, qint64 bodyBytes);
 
     HttpServerLimits limits_;
     Handler handler_;
     LogSink log_;
-    int open_ = 0; // before server_: its sockets count down as they go
+    Acceptor::Notice notice_;
+    TrustedProxies trustedProxies_;
+    // Before server_: its sockets count down as they go.
+    ConnectionLimits connections_;
+    bool stopping_ = false;
+    std::unique_ptr<Acceptor> acceptor_;
     QTcpServer server_;
 };
-
-// The peer's address as text, an IPv4 address mapped into IPv6 written as
-// plain IPv4.
-QString ClientAddressText(const QHostAddress& address);

@@ -1,5 +1,6 @@
 #include "ScoreService.h"
 
+#include "ClientAddress.h"
 #include "HttpError.h"
 #include "HttpUrl.h"
 #include "ScoreJson.h"
@@ -95,7 +96,8 @@ HttpResponse ScoreService::Submit(const QByteArray& query, const QString& client
     if (!parsed.submission)
         return HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n');
     const std::int64_t nowMs = clock_();
-    if (!rateLimiter_.Allow(clientAddress, nowMs))
+    // Counted per address group: one IPv6 client has a whole /64.
+    if (!rateLimiter_.Allow(AddressGroup(QHostAddress(clientAddress)), nowMs))
         return HttpResponse::Text(429, "too many submissions, try again in a minute\n");
     const std::int64_t now = nowMs / 1000;
     const ScoreRecord record{parsed.submission->name, parsed.submission->score, now, clientAddress};

@@ -24,17 +24,24 @@ QString ServerHelpText()
         "shows the online high-score list.\n"
         "\n"
         "  --listen ADDRESS:PORT    where to take connections (default 127.0.0.1:8080;\n"
-        "                           0.0.0.0:8080 or [::]:8080 for every interface)\n"
+        "                           [::]:8080 for every interface, IPv4 and IPv6;\n"
+        "                           0.0.0.0:8080 for every IPv4 interface)\n"
         "  --database URL           sqlite:PATH, or postgresql://USER@HOST[:PORT]/DB\n"
         "                           (HOST may be a socket folder written as %2Fpath,\n"
         "                           or given as ?host=/path). Default: sqlite: in\n"
         "                           $STATE_DIRECTORY, else in\n"
         "                           $XDG_DATA_HOME/brickvault-scores/scores.sqlite\n"
         "  --max-connections N      open connections at once (default 256)\n"
+        "  --max-connections-per-client N\n"
+        "                           of those, from one address or IPv6 /64\n"
+        "                           (default 32; trusted proxies are not bound)\n"
         "  --rate-limit N           submissions per minute from one address\n"
         "                           (default 30)\n"
         "  --request-timeout-ms MS  time a connection may take from its opening to\n"
         "                           the end of the answer (default 10000)\n"
+        "  --trusted-proxy ADDRESS[/PREFIX]\n"
+        "                           a reverse proxy whose X-Forwarded-For names the\n"
+        "                           client; may be given several times\n"
         "  --help                   show this text\n"
         "\n"
         "Each request is logged as one line on standard error. SIGTERM or SIGINT\n"
@@ -65,6 +72,10 @@ bool ParseListenAddress(const QString& text, QHostAddress& address, quint16& por
         parsed = QHostAddress(QHostAddress::LocalHost);
     else if (!parsed.setAddress(host))
         return false;
+    // Qt listens on the IPv6 address "::" for IPv6 only (it sets
+    // IPV6_V6ONLY); its Any takes both families, as "every interface" means.
+    if (parsed.protocol() == QAbstractSocket::IPv6Protocol && parsed.toString() == u"::")
+        parsed = QHostAddress(QHostAddress::Any);
     address = parsed;
     port = quint16(portValue);
     return true;
@@ -108,7 +119,8 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
             return result;
         }
         static const QStringList kWithValue = {"--listen", "--database", "--max-connections",
-                                               "--rate-limit", "--request-timeout-ms"};
+                                               "--max-connections-per-client", "--rate-limit",
+                                               "--request-timeout-ms", "--trusted-proxy"};
         if (!kWithValue.contains(name))
             return fail(QStringLiteral("unknown option: ") + name);
         if (!hasValue) {
@@ -126,6 +138,12 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
         } else if (name == u"--max-connections") {
             if (!ParsePositive(value, 1, 100000, options.maxConnections))
                 return fail(QStringLiteral("--max-connections: not a number from 1 to 100000: ") + value);
+        } else if (name == u"--max-connections-per-client") {
+            if (!ParsePositive(value, 1, 100000, options.maxConnectionsPerClient))
+                return fail(QStringLiteral("--max-connections-per-client: not a number from 1 to 100000: ") + value);
+        } else if (name == u"--trusted-proxy") {
+            if (!options.trustedProxies.Add(value))
+                return fail(QStringLiteral("--trusted-proxy: not ADDRESS or ADDRESS/PREFIX: ") + value);
         } else if (name == u"--rate-limit") {
             if (!ParsePositive(value, 1, 100000000, options.rateLimitPerMinute))
                 return fail(QStringLiteral("--rate-limit: not a number from 1 to 100000000: ") + value);

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of brickvault-scores and its defaults.
+#include "ClientAddress.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,8 @@ struct ServerOptions {
     quint16 listenPort = 8080;
     QString databaseUrl;                  // "sqlite:PATH" or "postgresql://..."
     int maxConnections = 256;             // open connections at once
+    int maxConnectionsPerClient = 32;     // of those, from one address (IPv6: one /64)
+    TrustedProxies trustedProxies;        // peers whose X-Forwarded-For is believed
     int rateLimitPerMinute = 30;          // submissions from one address
     int requestTimeoutMs = 10000;         // whole request, from accept to close
     int maxHeadBytes = 8192;              // request line and headers together
@@ -32,6 +36,7 @@ using EnvironmentLookup = std::function<QString(const char*)>;
 ParsedOptions ParseServerOptions(const QStringList& arguments, const EnvironmentLookup& env);
 
 // "ADDRESS:PORT", "[IPv6]:PORT" or ":PORT"; false when it is not one.
+// "[::]" and an empty address take both IPv4 and IPv6, "0.0.0.0" IPv4 only.
 bool ParseListenAddress(const QString& text, QHostAddress& address, quint16& port);
 
 // The embedded database when --database is not given: $STATE_DIRECTORY

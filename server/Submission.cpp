@@ -75,10 +75,13 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
             return Refuse(QStringLiteral("unknown key ") + QString::fromLatin1(key.left(40)));
         if (slot->has_value())
             return Refuse(QStringLiteral("repeated key ") + QString::fromLatin1(key));
-        const auto decoded = PercentDecode(pair.mid(equals + 1));
+        const QByteArray raw = pair.mid(equals + 1);
+        const auto decoded = PercentDecode(raw);
         if (!decoded)
             return Refuse(QStringLiteral("bad percent-encoding in ") + QString::fromLatin1(key));
-        *slot = *decoded;
+        // The score is read as sent: its digits are never encoded, so an
+        // encoded one ("%35") is no score the game made.
+        *slot = slot == &score ? raw : *decoded;
     }
     if (!action || !game || !name || !score)
         return Refuse(QStringLiteral("missing key: action, game, name and score are needed"));

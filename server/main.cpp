@@ -24,9 +24,10 @@ void Say(const QString& text) { WriteError("brickvault-scores: " + text.toUtf8()
 
 QString ListenText(const QHostAddress& address, quint16 port)
 {
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
-                             ? QStringLiteral("[%1]").arg(address.toString())
-                             : address.toString();
+    // IPv6 and both families ("::") in brackets.
+    const QString host = address.protocol() == QAbstractSocket::IPv4Protocol
+                             ? address.toString()
+                             : QStringLiteral("[%1]").arg(address.toString());
     return QStringLiteral("http://%1:%2/").arg(host).arg(port);
 }
 
@@ -65,11 +66,16 @@ int main(int argc, char** argv)
     ScoreService service(store, options.rateLimitPerMinute,
                          [] { return QDateTime::currentMSecsSinceEpoch(); });
     HttpServer server(
-        HttpServerLimits{options.maxConnections, options.requestTimeoutMs, options.maxHeadBytes},
+        HttpServerLimits{.maxConnections = options.maxConnections,
+                         .requestTimeoutMs = options.requestTimeoutMs,
+                         .maxHeadBytes = options.maxHeadBytes,
+                         .maxConnectionsPerClient = options.maxConnectionsPerClient},
         [&service](const HttpRequest& request, const QString& client) {
             return service.Handle(request, client);
         },
         WriteError);
+    server.SetTrustedProxies(options.trustedProxies);
+    server.SetNoticeSink(Say);
     if (!server.Listen(options.listenAddress, options.listenPort)) {
         Say(QStringLiteral("cannot listen on %1: %2")
                 .arg(ListenText(options.listenAddress, options.listenPort), server.errorString()));

@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 ScoresProcess::~ScoresProcess()
 {
     if (process_.state() != QProcess::NotRunning) {
@@ -14,15 +16,21 @@ ScoresProcess::~ScoresProcess()
     }
 }
 
-bool ScoresProcess::Start(const QStringList& arguments)
+bool ScoresProcess::Start(const QStringList& arguments, const QString& listen)
 {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(QStringLiteral(BRICKVAULT_SCORES_EXE),
-                   QStringList{"--listen", "127.0.0.1:0"} + arguments);
+    if (descriptorLimit_ > 0) {
+        const rlim_t limit = rlim_t(descriptorLimit_);
+        process_.setChildProcessModifier([limit] {
+            const rlimit both{limit, limit};
+            ::setrlimit(RLIMIT_NOFILE, &both);
+        });
+    }
+    process_.start(QStringLiteral(BRICKVAULT_SCORES_EXE), QStringList{"--listen", listen} + arguments);
     if (!process_.waitForStarted(10000))
         return false;
-    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
+    static const QRegularExpression listening(QStringLiteral("listening on http://\\S+:(\\d+)/"));
     const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         const QRegularExpressionMatch match = listening.match(QString::fromUtf8(log_));

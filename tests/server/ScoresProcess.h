@@ -9,10 +9,13 @@ class ScoresProcess {
 public:
     ~ScoresProcess();
 
-    // Starts the program with --listen 127.0.0.1:0 and the given arguments
-    // and waits for the line that names its port. False when it does not
-    // come up; log() then says why.
-    bool Start(const QStringList& arguments);
+    // Starts the program with --listen 127.0.0.1:0 (or listen) and the given
+    // arguments and waits for the line that names its port. False when it
+    // does not come up; log() then says why.
+    bool Start(const QStringList& arguments, const QString& listen = QStringLiteral("127.0.0.1:0"));
+    // The program started next may have at most this many descriptors open.
+    void SetDescriptorLimit(int limit) { descriptorLimit_ = limit; }
+    qint64 pid() const { return process_.processId(); }
     // Sends the signal and waits for the exit; the exit code, or -1.
     int Stop(int signalNumber);
 
@@ -25,6 +28,7 @@ private:
     QProcess process_;
     QByteArray log_;
     quint16 port_ = 0;
+    int descriptorLimit_ = 0; // 0: as inherited
 };
 
 struct RawAnswer {

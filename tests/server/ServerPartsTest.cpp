@@ -1,11 +1,13 @@
 // The small parts of the score server: options, rate limit, log lines and
 // the escaping of names on the page.
 #include "AccessLog.h"
+#include "HttpResponse.h"
 #include "RateLimiter.h"
 #include "ScorePage.h"
 #include "ServerOptions.h"
 
 #include <QMap>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@ TEST(ServerOptions, DefaultsListenOnLoopbackWithTheXdgDatabase)
     EXPECT_EQ(parsed.options->rateLimitPerMinute, 30);
     EXPECT_EQ(parsed.options->requestTimeoutMs, 10000);
     EXPECT_EQ(parsed.options->maxHeadBytes, 8192);
+    EXPECT_EQ(parsed.options->maxConnectionsPerClient, 32);
+    EXPECT_TRUE(parsed.options->trustedProxies.isEmpty());
 }
 
 TEST(ServerOptions, DefaultDatabaseFollowsXdgDataHomeAndSystemdStateDirectory)
@@ -42,7 +46,8 @@ TEST(ServerOptions, ReadsEveryOption)
 {
     const ParsedOptions parsed = ParseServerOptions(
         {"--listen", "0.0.0.0:9000", "--database=postgresql://u@h/d", "--max-connections", "5",
-         "--rate-limit", "1000", "--request-timeout-ms=250"},
+         "--rate-limit", "1000", "--request-timeout-ms=250", "--max-connections-per-client", "3",
+         "--trusted-proxy", "10.0.0.0/8", "--trusted-proxy=2001:db8::1"},
         Env({}));
     ASSERT_TRUE(parsed.options) << parsed.message.toStdString();
     EXPECT_EQ(parsed.options->listenAddress, QHostAddress(QHostAddress::AnyIPv4));
@@ -51,6 +56,10 @@ TEST(ServerOptions, ReadsEveryOption)
     EXPECT_EQ(parsed.options->maxConnections, 5);
     EXPECT_EQ(parsed.options->rateLimitPerMinute, 1000);
     EXPECT_EQ(parsed.options->requestTimeoutMs, 250);
+    EXPECT_EQ(parsed.options->maxConnectionsPerClient, 3);
+    EXPECT_TRUE(parsed.options->trustedProxies.Contains(QHostAddress("10.20.30.40")));
+    EXPECT_TRUE(parsed.options->trustedProxies.Contains(QHostAddress("2001:db8::1")));
+    EXPECT_FALSE(parsed.options->trustedProxies.Contains(QHostAddress("2001:db8::2")));
 }
 
 TEST(ServerOptions, HelpIsNoError)
@@ -83,16 +92,30 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<const char*>{"--rate-limit", "0"},
                     std::vector<const char*>{"--max-connections", "many"},
                     std::vector<const char*>{"--database", ""},
+                    std::vector<const char*>{"--trusted-proxy", "proxy.example"},
+                    std::vector<const char*>{"--trusted-proxy", "10.0.0.0/33"},
+                    std::vector<const char*>{"--trusted-proxy"},
+                    std::vector<const char*>{"--max-connections-per-client", "0"},
                     std::vector<const char*>{"--port", "1"}));
 
 TEST(ServerOptions, ListenAddressForms)
 {
     QHostAddress address;
     quint16 port = 0;
-    ASSERT_TRUE(ParseListenAddress("[::]:8080", address, port));
-    EXPECT_EQ(address, QHostAddress(QHostAddress::AnyIPv6));
+    // "[::]" is every interface of both families, as Qt's Any; its IPv6
+    // "::" would take IPv6 only.
+    for (const char* everywhere : {"[::]:8080", "[0:0::0]:8080"}) {
+        ASSERT_TRUE(ParseListenAddress(everywhere, address, port)) << everywhere;
+        EXPECT_EQ(address.protocol(), QAbstractSocket::AnyIPProtocol) << everywhere;
+        EXPECT_EQ(port, 8080);
+    }
+    ASSERT_TRUE(ParseListenAddress("0.0.0.0:8080", address, port));
+    EXPECT_EQ(address.protocol(), QAbstractSocket::IPv4Protocol);
+    ASSERT_TRUE(ParseListenAddress("[::1]:8080", address, port));
+    EXPECT_EQ(address.protocol(), QAbstractSocket::IPv6Protocol);
+    EXPECT_EQ(address, QHostAddress(QHostAddress::LocalHostIPv6));
     ASSERT_TRUE(ParseListenAddress(":81", address, port));
-    EXPECT_EQ(address, QHostAddress(QHostAddress::Any));
+    EXPECT_EQ(address.protocol(), QAbstractSocket::AnyIPProtocol);
     EXPECT_EQ(port, 81);
     ASSERT_TRUE(ParseListenAddress("localhost:0", address, port));
     EXPECT_EQ(address, QHostAddress(QHostAddress::LocalHost));
@@ -129,6 +152,25 @@ TEST(AccessLog, WritesCommonLogFormatAndEscapesTheRequestLine)
               "::1 - - [07/Mar/2026:13:05:09 +0000] \"GET /a\\\"b\\\\c\\xff HTTP/1.0\" 400 -\n");
     EXPECT_EQ(CommonLogLine("10.1.2.3", when, "", 408, 0),
               "10.1.2.3 - - [07/Mar/2026:13:05:09 +0000] \"-\" 408 -\n");
+}
+
+TEST(HttpResponse, CarriesTheDateAsHttpWritesIt)
+{
+    EXPECT_EQ(HttpDate(QDateTime(QDate(1994, 11, 6), QTime(8, 49, 37), Qt::UTC)), "Sun, 06 Nov 1994 08:49:37 GMT");
+    // Another time zone is written in GMT.
+    EXPECT_EQ(HttpDate(QDateTime(QDate(2026, 3, 7), QTime(1, 5, 9), QTimeZone(3600))), "Sat, 07 Mar 2026 00:05:09 GMT");
+    const QByteArray head = HttpResponse::Text(200, "ok\n").Serialize(false, "Sat, 07 Mar 2026 00:05:09 GMT");
+    EXPECT_TRUE(head.startsWith("HTTP/1.1 200 OK\r\nDate: Sat, 07 Mar 2026 00:05:09 GMT\r\n"));
+    // Without a given date, the current one.
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QByteArray now = HttpResponse::Text(200, "ok\n").Serialize(false);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    const qsizetype start = now.indexOf("\r\nDate: ") + 8;
+    const QByteArray date = now.mid(start, now.indexOf("\r\n", start) - start);
+    bool matches = false;
+    for (qint64 second = before; second <= after; ++second)
+        matches = matches || date == HttpDate(QDateTime::fromSecsSinceEpoch(second, Qt::UTC));
+    EXPECT_TRUE(matches) << date.toStdString();
 }
 
 TEST(ScorePage, EscapesNamesAndHasNoScript)
