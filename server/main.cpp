@@ -24,10 +24,11 @@ void Say(const QString& text) { WriteError("brickvault-scores: " + text.toUtf8()
 
 QString ListenText(const QHostAddress& address, quint16 port)
 {
-    // IPv6 and both families ("::") in brackets.
-    const QString host = address.protocol() == QAbstractSocket::IPv4Protocol
-                             ? address.toString()
-                             : QStringLiteral("[%1]").arg(address.toString());
+    // Qt writes its address of both families as "0.0.0.0"; it is "[::]".
+    const QString host = address.protocol() == QAbstractSocket::AnyIPProtocol ? QStringLiteral("[::]")
+                       : address.protocol() == QAbstractSocket::IPv6Protocol
+                           ? QStringLiteral("[%1]").arg(address.toString())
+                           : address.toString();
     return QStringLiteral("http://%1:%2/").arg(host).arg(port);
 }
 

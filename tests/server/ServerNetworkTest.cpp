@@ -110,6 +110,7 @@ TEST_F(ScoreServerNetwork, AnswersAClientThatEndsItsSideRightAfterTheRequest)
 
 struct ListenCase {
     const char* listen;
+    const char* shown; // in the log line that names the port
     bool overIPv4;
     bool overIPv6;
 };
@@ -126,6 +127,7 @@ TEST_P(ScoreServerListening, TakesTheAddressFamiliesItSays)
         GTEST_SKIP() << "this machine has no IPv6 loopback (::1): cannot listen on " << c.listen;
     ScoresProcess server;
     ASSERT_TRUE(Start(server, {}, QString::fromLatin1(c.listen) + ":0"));
+    EXPECT_TRUE(server.log().contains(QByteArray("listening on http://") + c.shown + ':')) << server.log().toStdString();
     EXPECT_EQ(StatusOf(Ask(server.port(), "GET /healthz HTTP/1.0\r\n", {}, kLoopback)), c.overIPv4 ? 200 : 0);
     if (!ipv6) {
         std::cout << "[ SKIPPED  ] the IPv6 half: this machine has no IPv6 loopback (::1)\n";
@@ -136,8 +138,9 @@ TEST_P(ScoreServerListening, TakesTheAddressFamiliesItSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, ScoreServerListening,
-                         testing::Values(ListenCase{"[::]", true, true}, ListenCase{"", true, true},
-                                         ListenCase{"0.0.0.0", true, false}, ListenCase{"[::1]", false, true}),
+                         testing::Values(ListenCase{"[::]", "[::]", true, true}, ListenCase{"", "[::]", true, true},
+                                         ListenCase{"0.0.0.0", "0.0.0.0", true, false},
+                                         ListenCase{"[::1]", "[::1]", false, true}),
                          [](const testing::TestParamInfo<ListenCase>& info) {
                              return std::string(info.param.listen[0] == 0 ? "Any"
                                                 : info.param.listen == std::string("[::]") ? "EveryInterface"
