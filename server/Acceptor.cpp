@@ -33,13 +33,16 @@ void Acceptor::AcceptWaiting()
             const int error = errno;
             if (error == EINTR || error == ECONNABORTED || error == EPROTO)
                 continue; // that one is gone; others may wait
-            if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM)
+            if (error != EAGAIN && error != EWOULDBLOCK) {
+                // Out of descriptors (EMFILE, ENFILE) or memory (ENOBUFS,
+                // ENOMEM), or anything else that would only fail again.
                 Pause(error);
-            return; // EAGAIN: nothing more waits
-        }
-        if (paused_) {
-            paused_ = false;
-            notice_(QStringLiteral("accepting connections again"));
+            } else if (short_) {
+                // Nothing more waits: every connection that had to wait is in.
+                short_ = false;
+                notice_(QStringLiteral("accepting connections again"));
+            }
+            return;
         }
         onConnection_(descriptor);
     }
@@ -47,10 +50,13 @@ void Acceptor::AcceptWaiting()
 
 void Acceptor::Pause(int error)
 {
+    paused_ = true;
     notifier_.setEnabled(false);
     retry_.start();
-    if (!paused_) {
-        paused_ = true;
+    // Said once until the waiting connections are all in, not for each of
+    // the single connections taken as others close.
+    if (!short_) {
+        short_ = true;
         notice_(QStringLiteral("cannot accept connections (%1): waiting until one closes")
                     .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
@@ -58,6 +64,7 @@ void Acceptor::Pause(int error)
 
 void Acceptor::Resume()
 {
+    paused_ = false;
     // Watched again, the listening socket reports at once when connections
     // still wait; if accept fails again, the pause starts over.
     retry_.stop();

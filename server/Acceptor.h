@@ -5,7 +5,8 @@
 // stays readable: watching it then would make the event loop spin at full
 // speed. The acceptor stops watching until a descriptor frees (the owner
 // calls DescriptorFreed when a connection closes) or, as a fallback for
-// descriptors freed elsewhere, a short while has passed.
+// descriptors freed elsewhere, a short while has passed. It says so once
+// when it starts to wait and once when every waiting connection is in.
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -38,5 +39,6 @@ private:
     Notice notice_;
     QSocketNotifier notifier_;
     QTimer retry_;
-    bool paused_ = false;
+    bool paused_ = false; // not watching the listening socket
+    bool short_ = false;  // of descriptors, since the last notice
 };

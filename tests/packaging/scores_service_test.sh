@@ -5,6 +5,8 @@
 #     executable, every directive parses, the Documentation= page exists);
 #   - systemd-analyze security rates its exposure at most 1.1, what the
 #     unit's sandbox reaches today: any protection that is lost raises it;
+#   - it allows far more descriptors than the default connection bound
+#     needs (one per connection), not the 1024 a service gets by default;
 #   - the command line the unit runs, with the settings file's options and
 #     the STATE_DIRECTORY systemd gives it, starts a server that answers and
 #     keeps its scores in that folder.
@@ -36,6 +38,9 @@ report=$(MANPATH=$prefix/share/man systemd-analyze verify "$unit" 2>&1) \
 security=$(systemd-analyze security --offline=true --threshold=11 "$unit" 2>&1) \
   || { echo "$security" >&2; fail "the unit's exposure is above 1.1"; }
 level=$(grep -o 'Overall exposure level for [^:]*: [0-9.]*' <<< "$security" | grep -o '[0-9.]*$')
+
+nofile=$(sed -n 's/^LimitNOFILE=//p' "$unit")
+[[ "$nofile" =~ ^[0-9]+$ ]] && (( nofile >= 8192 )) || fail "LimitNOFILE=$nofile: want a number of at least 8192"
 
 # The unit's command line, with its variable taken from the settings file
 # the way systemd does: an unquoted $VAR splits into words. The settings
