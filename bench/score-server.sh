@@ -105,7 +105,7 @@ start_cluster() { # sets pg_dir and url, the database address on the cluster's s
 
 start_server() { # database address, log file -> sets server_pid and port
   "$server" --listen 127.0.0.1:0 --database "$1" --rate-limit 100000000 \
-    --max-connections $((connections + 64)) 2> "$2" &
+    --max-connections $((connections + 64)) --max-connections-per-client $((connections + 64)) 2> "$2" &
   server_pid=$!
   port=
   for _ in $(seq 300); do
