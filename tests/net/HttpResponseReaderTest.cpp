@@ -118,8 +118,9 @@ TEST(HttpResponseReader, HeadIsBoundedByItsSizeNotItsLineCount)
             EXPECT_EQ(reader.headTooLarge(), c.tooLarge) << what;
             EXPECT_EQ(reader.phase(), c.tooLarge ? Phase::Headers : Phase::Body) << what;
             EXPECT_EQ(reader.bodyBytes(), c.tooLarge ? 0 : 4) << what;
-            if (!c.tooLarge)
+            if (!c.tooLarge) {
                 EXPECT_EQ(reader.linesDone(), 1 + c.lines + 1) << what;
+            }
         }
     }
 }

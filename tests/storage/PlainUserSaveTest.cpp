@@ -144,23 +144,17 @@ struct LinkCase {
     LinkForm form;
     bool folderIsPlayers; // may the player create files in the target's folder?
     Target target;
-    const char* scoresOutput;
-    const char* settingsOutput; // its start: the error names the path
+    const char* scoresError; // what saving the scores says; nullptr: saved
 };
 
 const LinkCase kLinkCases[] = {
-    {"RelativeLink", LinkForm::Relative, true, Target::PlayersFile, "load: ok\nsave: ok\n",
-     "save: ok\n"},
-    {"AbsoluteLink", LinkForm::Absolute, true, Target::PlayersFile, "load: ok\nsave: ok\n",
-     "save: ok\n"},
-    {"ChainOfLinks", LinkForm::Chain, true, Target::PlayersFile, "load: ok\nsave: ok\n",
-     "save: ok\n"},
-    {"DanglingLink", LinkForm::Relative, true, Target::Missing, "load: ok\nsave: I/O error 2\n",
-     "save: Unable to write to "},
+    {"RelativeLink", LinkForm::Relative, true, Target::PlayersFile, nullptr},
+    {"AbsoluteLink", LinkForm::Absolute, true, Target::PlayersFile, nullptr},
+    {"ChainOfLinks", LinkForm::Chain, true, Target::PlayersFile, nullptr},
+    {"DanglingLink", LinkForm::Relative, true, Target::Missing, "I/O error 2"},
     {"ReadOnlyTargetInAFolderNotOurs", LinkForm::Relative, false, Target::ReadOnlyFile,
-     "load: ok\nsave: File access denied\n", "save: Unable to write to "},
-    {"PlayersTargetInAFolderNotOurs", LinkForm::Absolute, false, Target::PlayersFile,
-     "load: ok\nsave: ok\n", "save: ok\n"},
+     "File access denied"},
+    {"PlayersTargetInAFolderNotOurs", LinkForm::Absolute, false, Target::PlayersFile, nullptr},
 };
 
 class SaveThroughLink : public PlainUserSave, public testing::WithParamInterface<LinkCase> {
@@ -239,8 +233,9 @@ TEST_P(SaveThroughLink, WritesTheTargetAndKeepsTheLink)
             break;
         }
     }
-    if (!c.folderIsPlayers)
-        ASSERT_EQ(::chmod(target.c_str(), 0555), 0); // not even ours to write when we own it
+    if (!c.folderIsPlayers) { // not even ours to write when we own it
+        ASSERT_EQ(::chmod(target.c_str(), 0555), 0);
+    }
     const auto linksBefore = std::pair(LinkText(files[0].link), LinkText(files[1].link));
     const auto namesBefore = std::tuple(FileNames(game), FileNames(middle), FileNames(target));
 
@@ -249,14 +244,18 @@ TEST_P(SaveThroughLink, WritesTheTargetAndKeepsTheLink)
     const auto settingsOutput =
         RunStorageChild({"settings", QString::fromStdString(files[1].link), "new.proxy"});
     ASSERT_TRUE(scoreOutput && settingsOutput);
-    EXPECT_EQ(*scoreOutput, c.scoresOutput);
-    EXPECT_EQ(settingsOutput->substr(0, std::strlen(c.settingsOutput)), c.settingsOutput);
+    const bool saved = c.scoresError == nullptr;
+    // The settings error names the file as the player knows it: the link.
+    EXPECT_EQ(*scoreOutput, std::string("load: ok\nsave: ") + (saved ? "ok" : c.scoresError) + "\n");
+    EXPECT_EQ(*settingsOutput,
+              "save: " + (saved ? std::string("ok") : "Unable to write to " + files[1].link) + "\n");
 
-    const bool saved = std::string(c.settingsOutput) == "save: ok\n";
     EXPECT_EQ(std::pair(LinkText(files[0].link), LinkText(files[1].link)), linksBefore);
     for (const File& f : files) {
-        if (c.form == LinkForm::Chain)
-            EXPECT_EQ(LinkText(f.middleLink), "../target/" + std::filesystem::path(f.target).filename().string());
+        if (c.form == LinkForm::Chain) {
+            EXPECT_EQ(LinkText(f.middleLink),
+                      "../target/" + std::filesystem::path(f.target).filename().string());
+        }
         if (c.target == Target::Missing) {
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(f.target))) << f.target;
             continue;
