@@ -434,7 +434,8 @@ TEST(HttpClient, OnlyALocationIsEverFollowedAndTheScoreIsSentOnce)
                                  || status == 307 || status == 308);
             ASSERT_EQ(server.connections(), followed ? 2 : 1) << what;
             if (followed) {
-                EXPECT_EQ(server.requests()[1], "GET /done HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kCommonTail)
+                EXPECT_EQ(server.requests()[1].toStdString(),
+                          ("GET /done HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kCommonTail).toStdString())
                     << what;
             }
         }
@@ -464,8 +465,9 @@ TEST(HttpClient, LocationIsResolvedAgainstTheRequestAndEncoded)
         HttpClient http;
         EXPECT_EQ(FailureOf(http, Local(server, kScoreTarget)), "") << pattern;
         ASSERT_EQ(server.connections(), 2) << pattern;
-        EXPECT_EQ(server.requests()[1],
-                  "GET " + QByteArray(target) + " HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kCommonTail)
+        EXPECT_EQ(server.requests()[1].toStdString(),
+                  ("GET " + QByteArray(target) + " HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kCommonTail)
+                      .toStdString())
             << pattern;
     }
 }
