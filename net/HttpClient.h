@@ -14,7 +14,8 @@
 // can be followed (see HttpRedirect.h) leads to a GET of that address, on a
 // new connection, at most kMaxRedirects times in a row; one more fails.
 // Every other answer ends the request as a success, redirect statuses
-// included: the same request is never sent twice. Cookies are ignored.
+// included: a request is never repeated except to follow a Location, so a
+// server that stored the score never gets it twice. Cookies are ignored.
 //
 // Besides the limit of each phase, the whole request, redirects included,
 // ends as a failure once WholeTimeOut has passed, and a response head
