@@ -2,29 +2,11 @@
 
 #include "HttpError.h"
 #include "HttpExchange.h"
+#include "HttpRedirect.h"
 #include "HttpRequestText.h"
 #include "HttpUrl.h"
 
 #include <QScopeGuard>
-
-namespace {
-
-bool IsRedirect(int status) { return status >= 299 && status <= 399; }
-
-QString RedirectAddress(const HttpUrl& current, const QByteArray& location)
-{
-    if (location.isEmpty())
-        throw HttpError("redirect without a Location");
-    const QString target = QString::fromLatin1(location);
-    if (!target.startsWith(u'/'))
-        return target; // checked by ParseHttpUrl on the next round
-    QString origin = QStringLiteral("http://") + current.host;
-    if (current.port != 80)
-        origin += u':' + QString::number(current.port);
-    return origin + target;
-}
-
-} // namespace
 
 void HttpClient::Abort()
 {
@@ -52,11 +34,14 @@ void HttpClient::Get(const QString& url)
             viaProxy ? RunHttpExchange(Proxy, proxyPort, request, TimeOut, wholeDeadline, &abortSwitch_)
                      : RunHttpExchange(parsed.host, parsed.port, request, TimeOut, wholeDeadline,
                                        &abortSwitch_);
-        if (!IsRedirect(response.status))
+        // Anything but a Location to follow is the server's whole answer.
+        if (!FollowsLocation(response.status))
+            return;
+        const std::optional<QString> next = RedirectTarget(parsed, response.location);
+        if (!next)
             return;
         if (redirects == kMaxRedirects)
             throw HttpError("too many redirects");
-        if (response.status >= 300 && response.status <= 302)
-            address = RedirectAddress(parsed, response.location);
+        address = *next;
     }
 }

@@ -10,18 +10,18 @@
 // local event loop, so the user interface stays alive; callers must guard
 // against their own handlers running again meanwhile.
 //
-// Redirects (status 299..399) are followed at most kMaxRedirects times, each
-// on a new connection: 300, 301 and 302 go to the Location address (an
-// absolute http address or a path on the same server), the others repeat
-// the same GET. A redirect to anything but http, a redirect without a
-// Location, one whose Location holds control characters, or one redirect
-// too many fails. Cookies are ignored.
+// An answer of status 300, 301, 302, 303, 307 or 308 with a Location that
+// can be followed (see HttpRedirect.h) leads to a GET of that address, on a
+// new connection, at most kMaxRedirects times in a row; one more fails.
+// Every other answer ends the request as a success, redirect statuses
+// included: a request is never repeated except to follow a Location, so a
+// server that stored the score never gets it twice. Cookies are ignored.
 //
 // Besides the limit of each phase, the whole request, redirects included,
-// ends as a failure once WholeTimeOut has passed, and a response head with
-// more than HttpResponseReader::kMaxHeaderLines header lines fails too: each
-// header line restarts its own limit, so without these a server sending
-// header lines steadily would keep the request going for ever.
+// ends as a failure once WholeTimeOut has passed, and a response head
+// larger than HttpResponseReader::kMaxHeadBytes fails too: each header line
+// restarts its own limit, so without these a server sending header lines
+// steadily would keep the request going for ever.
 #include "HttpExchange.h"
 
 #include <QString>

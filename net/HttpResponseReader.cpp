@@ -29,7 +29,7 @@ qint64 DecimalOr(const QByteArray& text, qint64 fallback)
 void HttpResponseReader::Feed(const char* data, qsizetype size)
 {
     qsizetype i = 0;
-    while (i < size && phase_ != Phase::Complete && !tooManyHeaderLines()) {
+    while (i < size && phase_ != Phase::Complete && !headTooLarge_) {
         if (phase_ == Phase::Body) {
             qsizetype take = size - i;
             if (contentLength_ >= 0)
@@ -41,7 +41,14 @@ void HttpResponseReader::Feed(const char* data, qsizetype size)
             continue;
         }
         const char* end = static_cast<const char*>(memchr(data + i, '\n', size - i));
-        const qsizetype stop = end ? (end - data) + 1 : size;
+        qsizetype stop = end ? (end - data) + 1 : size;
+        // The head may take up to its bound and not one byte more.
+        if (stop - i > maxHeadBytes_ - headBytes_) {
+            stop = i + (maxHeadBytes_ - headBytes_);
+            end = nullptr;
+            headTooLarge_ = true;
+        }
+        headBytes_ += stop - i;
         const qsizetype room = kMaxLineKept - line_.size();
         if (room > 0)
             line_.append(data + i, qMin(room, stop - i));
@@ -70,7 +77,6 @@ void HttpResponseReader::FinishLine()
         EnterBody();
         return;
     }
-    ++headerLines_;
     HeaderLine(WithoutLineEnd(raw));
 }
 

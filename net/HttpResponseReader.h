@@ -9,6 +9,15 @@ class HttpResponseReader {
 public:
     enum class Phase { StatusLine, Headers, Body, Complete };
 
+    // The head (status line, header lines and the empty line that ends
+    // them) may hold this many bytes: far more than any real answer's head,
+    // and reached within a moment by a server that sends one without end.
+    static constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+
+    // maxHeadBytes bounds the head; see headTooLarge().
+    explicit HttpResponseReader(qsizetype maxHeadBytes = kMaxHeadBytes)
+        : maxHeadBytes_(maxHeadBytes) {}
+
     void Feed(const char* data, qsizetype size);
     void Feed(const QByteArray& bytes) { Feed(bytes.constData(), bytes.size()); }
     // The peer closed the connection: whatever phase we were in, the
@@ -23,12 +32,12 @@ public:
     // Counts finished status and header lines, so the caller can give
     // each header line its own time limit.
     int linesDone() const { return linesDone_; }
-    // True once the head holds more than kMaxHeaderLines header lines: a
-    // server that sends header lines without end would otherwise keep the
-    // request alive for ever, each line restarting its own time limit.
+    // True once the head has run past its bound: a server that sends
+    // header lines without end would otherwise keep the request alive for
+    // ever, each line restarting its own time limit. Bounding bytes rather
+    // than lines lets an answer have any number of short header lines.
     // From then on the reader takes no more input.
-    bool tooManyHeaderLines() const { return headerLines_ > kMaxHeaderLines; }
-    static constexpr int kMaxHeaderLines = 100;
+    bool headTooLarge() const { return headTooLarge_; }
     QByteArray location() const { return location_; }
     qint64 contentLength() const { return contentLength_; } // -1: none
     qint64 bodyBytes() const { return bodyBytes_; }
@@ -46,7 +55,9 @@ private:
     QByteArray line_;
     int status_ = 0;
     int linesDone_ = 0;
-    int headerLines_ = 0;
+    qsizetype maxHeadBytes_;
+    qsizetype headBytes_ = 0;
+    bool headTooLarge_ = false;
     QByteArray location_;
     qint64 contentLength_ = -1;
     qint64 bodyBytes_ = 0;

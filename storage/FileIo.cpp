@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -97,6 +99,22 @@ std::size_t WriteContents(int fd, const ContentProducer& produce)
     produce([&](std::string_view piece) { writer.Put(piece); });
     writer.Flush();
     return writer.Written();
+}
+
+// The file a save of path has to replace. A symbolic link (players keep
+// their files in a folder of their own and link them here) is followed to
+// its end, through chains and relative links, because renaming over the
+// link would replace the link itself and leave its target unwritten. A
+// link that leads nowhere is refused rather than turned into a file.
+std::string FileToReplace(const std::string& path)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char target[PATH_MAX];
+    if (::realpath(path.c_str(), target) == nullptr)
+        ThrowErrno(errno);
+    return target;
 }
 
 std::string DirectoryOf(const std::string& path)
@@ -215,8 +233,9 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
     WriteFileAtomically(path, [contents](const ByteSink& put) { put(contents); });
 }
 
-void WriteFileAtomically(const std::string& path, const ContentProducer& produce)
+void WriteFileAtomically(const std::string& requestedPath, const ContentProducer& produce)
 {
+    const std::string path = FileToReplace(requestedPath);
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists)

@@ -38,6 +38,11 @@ using ContentProducer = std::function<void(const ByteSink&)>;
 // file is overwritten in place instead, then cut to its new length and
 // flushed to disk.
 //
+// A symbolic link is saved through: its final target is the file replaced,
+// the temporary file goes into the target's folder, and the link stays as
+// it is. A link whose target does not exist fails with the error of
+// following it, and nothing is created.
+//
 // An existing file that is not writable, or whose owner removed all its
 // write bits, is refused with "File access denied" even where the rename
 // could replace it. Throws FileError with the text of the first failing

@@ -167,8 +167,8 @@ HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
                 break;
             reader.Feed(chunk, got);
         }
-        if (reader.tooManyHeaderLines())
-            throw HttpError("too many header lines");
+        if (reader.headTooLarge())
+            throw HttpError("response head too large");
         if (reader.complete())
             break;
         // The status line, each header line and the whole body each get

@@ -249,26 +249,30 @@ TEST(HttpClient, HeadersThatNeverEndFailAfterTheLimit)
     EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
 }
 
-TEST(HttpClient, AHeadOfAHundredHeaderLinesIsRead)
+TEST(HttpClient, AHeadOfFiveHundredHeaderLinesIsRead)
 {
-    LoopbackServer server(Behaviour::TrickleHeaders);
-    server.trickleLines = HttpResponseReader::kMaxHeaderLines;
+    // About 10 KiB of head: any number of ordinary header lines is fine.
+    QByteArray head = "HTTP/1.0 200 OK\r\n";
+    for (int i = 1; i <= 500; ++i)
+        head += "X-Line: " + QByteArray::number(i) + "\r\n";
+    LoopbackServer server(Behaviour::Answer, head + "\r\nthanks");
     HttpClient http;
-    EXPECT_NO_THROW(http.Get(Local(server, "/")));
-    EXPECT_EQ(server.headerLinesSent(), 100);
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "");
+    EXPECT_EQ(server.connections(), 1);
 }
 
-TEST(HttpClient, HeaderLinesSentSteadilyWithoutEndFail)
+TEST(HttpClient, HeadSentSteadilyWithoutEndFailsAtItsSize)
 {
-    // Each line comes well within its own limit; only a cap on their
-    // number ends the head. The server gives up after 1000 lines and
-    // closes, which would otherwise count as a whole response.
+    // Each line comes well within its own limit and the overall limit is
+    // far off: only the bound on the head's size ends it, after some 64
+    // lines of 1 KiB. The server would give up after a million lines.
     LoopbackServer server(Behaviour::TrickleHeaders);
-    server.trickleLines = 1000;
+    server.trickleLines = 1000000;
+    server.trickleLineBytes = 1024;
     HttpClient http;
-    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "response head too large");
     EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
-    EXPECT_LT(server.headerLinesSent(), 1000);
+    EXPECT_LE(server.headerLinesSent() * 1024, 2 * HttpResponseReader::kMaxHeadBytes);
 }
 
 TEST(HttpClient, WholeRequestEndsAtItsOverallLimit)
@@ -291,7 +295,7 @@ TEST(HttpClient, OverallLimitSpansTheRedirectsOfOneRequest)
     // Every answer is a redirect taking about 200 ms: each exchange alone is
     // well within 500 ms, the chain of six is not.
     LoopbackServer server(Behaviour::TrickleHeaders);
-    server.trickleStatusLine = "HTTP/1.0 307 Again\r\n";
+    server.trickleStatusLine = "HTTP/1.0 307 Again\r\nLocation: /again\r\n";
     server.trickleLines = 2;
     server.trickleIntervalMs = 100;
     HttpClient http;
@@ -381,49 +385,10 @@ TEST(HttpClient, RedirectToAnAbsoluteHttpAddressIsFollowed)
     EXPECT_TRUE(target.requests()[0].startsWith("GET /new?x=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n"));
 }
 
-TEST(HttpClient, OtherRedirectStatusesRepeatTheSameGet)
-{
-    LoopbackServer server(Behaviour::Answer);
-    server.setAnswers({"HTTP/1.0 307 Again\r\nLocation: /elsewhere\r\n\r\n",
-                       "HTTP/1.0 299 Odd\r\n\r\n", "HTTP/1.0 200 OK\r\n\r\n"});
-    HttpClient http;
-    EXPECT_NO_THROW(http.Get(Local(server, "/same")));
-    ASSERT_EQ(server.connections(), 3);
-    for (const QByteArray& request : server.requests())
-        EXPECT_EQ(request, server.requests()[0]);
-}
-
-TEST(HttpClient, RedirectToHttpsOrWithoutLocationFails)
-{
-    LoopbackServer toHttps(Behaviour::Answer, "HTTP/1.0 302 Found\r\nLocation: https://x/\r\n\r\n");
-    LoopbackServer nowhere(Behaviour::Answer, "HTTP/1.0 301 Moved\r\n\r\n");
-    HttpClient http;
-    EXPECT_THROW(http.Get(Local(toHttps, "/")), HttpError);
-    EXPECT_THROW(http.Get(Local(nowhere, "/")), HttpError);
-    EXPECT_EQ(toHttps.connections(), 1);
-    EXPECT_EQ(nowhere.connections(), 1);
-}
-
-TEST(HttpClient, RedirectWhoseLocationHoldsControlCharactersFails)
-{
-    for (const QByteArray& pattern : {QByteArray("/again\rInjected: yes"), QByteArray("/again\x01"),
-                                      QByteArray("/a\x7f"), QByteArray("/a\tb"),
-                                      QByteArray("http://127.0.0.1:PORT/x\ry")}) {
-        LoopbackServer server(Behaviour::Answer);
-        const QByteArray location =
-            QByteArray(pattern).replace("PORT", QByteArray::number(server.port()));
-        server.setAnswers({"HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n",
-                           "HTTP/1.0 200 OK\r\n\r\n"});
-        HttpClient http;
-        EXPECT_THROW(http.Get(Local(server, "/first")), HttpError) << location.toStdString();
-        EXPECT_EQ(server.connections(), 1) << location.toStdString();
-    }
-}
-
 TEST(HttpClient, RedirectThroughAProxyGoesToTheProxyAgain)
 {
     LoopbackServer proxy(Behaviour::Answer);
-    proxy.setAnswers({"HTTP/1.0 302 Found\r\nLocation: http://other.example/y\r\n\r\n",
+    proxy.setAnswers({"HTTP/1.0 302 Found\r\nLocation: http://other.example/y z\r\n\r\n",
                       "HTTP/1.0 200 OK\r\n\r\n"});
     HttpClient http;
     http.Proxy = "127.0.0.1";
@@ -431,5 +396,99 @@ TEST(HttpClient, RedirectThroughAProxyGoesToTheProxyAgain)
     EXPECT_NO_THROW(http.Get("http://first.example/x"));
     ASSERT_EQ(proxy.connections(), 2);
     EXPECT_TRUE(proxy.requests()[1].startsWith(
-        "GET http://other.example/y HTTP/1.0\r\nProxy-Connection: Keep-Alive\r\nHost: other.example\r\n"));
+        "GET http://other.example/y%20z HTTP/1.0\r\nProxy-Connection: Keep-Alive\r\nHost: other.example\r\n"));
+}
+
+namespace {
+
+const char kScoreTarget[] = "/php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234";
+
+// How many of the server's requests sent the score.
+int ScoreRequests(const LoopbackServer& server)
+{
+    int count = 0;
+    for (const QByteArray& request : server.requests())
+        count += request.startsWith(QByteArray("GET ") + kScoreTarget + " ") ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(HttpClient, OnlyALocationIsEverFollowedAndTheScoreIsSentOnce)
+{
+    // A server that stored the score may answer with any redirect status;
+    // the score must reach it once, and the request ends as a success.
+    for (int status = 299; status <= 309; ++status) {
+        for (const bool withLocation : {true, false}) {
+            const QByteArray statusLine = "HTTP/1.0 " + QByteArray::number(status) + " Moved\r\n";
+            LoopbackServer server(Behaviour::Answer);
+            server.setAnswers({statusLine + (withLocation ? "Location: /done\r\n" : "") + "\r\n",
+                               "HTTP/1.0 200 OK\r\n\r\n"});
+            HttpClient http;
+            const std::string what = statusLine.trimmed().toStdString()
+                + (withLocation ? " with Location" : " without Location");
+            EXPECT_EQ(FailureOf(http, Local(server, kScoreTarget)), "") << what;
+            EXPECT_EQ(ScoreRequests(server), 1) << what;
+            const bool followed =
+                withLocation && (status == 300 || status == 301 || status == 302 || status == 303
+                                 || status == 307 || status == 308);
+            ASSERT_EQ(server.connections(), followed ? 2 : 1) << what;
+            if (followed) {
+                EXPECT_EQ(server.requests()[1].toStdString(),
+                          ("GET /done HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kCommonTail).toStdString())
+                    << what;
+            }
+        }
+    }
+}
+
+TEST(HttpClient, LocationIsResolvedAgainstTheRequestAndEncoded)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/done", "/done"},
+        {"/done page?name=Top Player", "/done%20page?name=Top%20Player"},
+        {"done.php", "/php/score.php/done.php"},
+        {"../list?at=3", "/php/list?at=3"},
+        {"./a/../b/./c", "/php/score.php/b/c"},
+        {"?page=2#top", "/php/score.php/?page=2"},
+        {"/caf\xe9 #top", "/caf%E9%20"},
+        {"http://127.0.0.1:PORT/abs path", "/abs%20path"},
+        {"HTTP://127.0.0.1:PORT", "/"},
+        {"//127.0.0.1:PORT/other/../x", "/x"},
+    };
+    for (const auto& [pattern, target] : cases) {
+        LoopbackServer server(Behaviour::Answer);
+        const QByteArray location =
+            QByteArray(pattern).replace("PORT", QByteArray::number(server.port()));
+        server.setAnswers({"HTTP/1.0 303 See Other\r\nLocation: " + location + "\r\n\r\n",
+                           "HTTP/1.0 200 OK\r\n\r\n"});
+        HttpClient http;
+        EXPECT_EQ(FailureOf(http, Local(server, kScoreTarget)), "") << pattern;
+        ASSERT_EQ(server.connections(), 2) << pattern;
+        EXPECT_EQ(server.requests()[1].toStdString(),
+                  ("GET " + QByteArray(target) + " HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kCommonTail)
+                      .toStdString())
+            << pattern;
+    }
+}
+
+TEST(HttpClient, LocationThatCannotBeFollowedEndsTheRequestAsTheAnswer)
+{
+    // Another scheme, a broken address or control characters (which could
+    // smuggle a header line into the next request): the redirect itself is
+    // the server's answer, and nothing more is sent.
+    for (const QByteArray& pattern :
+         {QByteArray("https://127.0.0.1:PORT/"), QByteArray("ftp://127.0.0.1/x"),
+          QByteArray("mailto:scores@example.com"), QByteArray("http://127.0.0.1:port/x"),
+          QByteArray("http:/x"), QByteArray("/again\rInjected: yes"), QByteArray("/again\x01"),
+          QByteArray("/a\x7f"), QByteArray("/a\tb"), QByteArray("http://127.0.0.1:PORT/x\ry")}) {
+        LoopbackServer server(Behaviour::Answer);
+        const QByteArray location =
+            QByteArray(pattern).replace("PORT", QByteArray::number(server.port()));
+        server.setAnswers({"HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n",
+                           "HTTP/1.0 200 OK\r\n\r\n"});
+        HttpClient http;
+        EXPECT_EQ(FailureOf(http, Local(server, "/first")), "") << location.toStdString();
+        EXPECT_EQ(server.connections(), 1) << location.toStdString();
+    }
 }

@@ -75,17 +75,68 @@ TEST(HttpResponseReader, WithoutContentLengthTheBodyRunsToTheClose)
     EXPECT_EQ(reader.bodyBytes(), 100000);
 }
 
-TEST(HttpResponseReader, StopsAfterAHundredHeaderLines)
+namespace {
+
+// A status line and `lines` header lines of the same length, plus the empty
+// line: a head of exactly `bytes` bytes (bytes >= 19).
+QByteArray HeadOfSize(qsizetype bytes, int lines)
 {
-    for (const int lines : {0, 1, 100, 101, 5000}) {
-        QByteArray head = "HTTP/1.0 200 OK\r\n";
-        for (int i = 0; i < lines; ++i)
-            head += "X-Line: " + QByteArray::number(i) + "\r\n";
-        HttpResponseReader reader;
-        reader.Feed(head + "\r\nbody");
-        const bool tooMany = lines > HttpResponseReader::kMaxHeaderLines;
-        EXPECT_EQ(reader.tooManyHeaderLines(), tooMany) << lines;
-        EXPECT_EQ(reader.phase(), tooMany ? Phase::Headers : Phase::Body) << lines;
-        EXPECT_EQ(reader.linesDone(), tooMany ? 1 + 101 : 1 + lines + 1) << lines;
+    QByteArray head = "HTTP/1.0 200 OK\r\n";
+    const qsizetype left = bytes - head.size() - 2;
+    for (int i = 0; i < lines; ++i) {
+        const qsizetype size = left / lines + (i < left % lines ? 1 : 0);
+        head += "X:" + QByteArray(size - 4, 'v') + "\r\n";
     }
+    return head + "\r\n";
+}
+
+} // namespace
+
+TEST(HttpResponseReader, HeadIsBoundedByItsSizeNotItsLineCount)
+{
+    constexpr qsizetype kBound = HttpResponseReader::kMaxHeadBytes;
+    struct Case {
+        qsizetype bytes;
+        int lines;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {19, 0, false},          {5000, 500, false},      {kBound, 500, false},
+        {kBound, 8000, false},   {kBound + 1, 500, true}, {kBound + 1, 1, true},
+        {4 * kBound, 100, true},
+    };
+    for (const Case& c : cases) {
+        const QByteArray head = HeadOfSize(c.bytes, c.lines);
+        ASSERT_EQ(head.size(), c.bytes);
+        for (const qsizetype piece : {head.size() + 4, qsizetype(1), qsizetype(1000)}) {
+            const QByteArray response = head + "body";
+            HttpResponseReader reader;
+            for (qsizetype at = 0; at < response.size(); at += piece)
+                reader.Feed(response.mid(at, piece));
+            const std::string what = std::to_string(c.bytes) + " bytes in " +
+                std::to_string(c.lines) + " lines, pieces of " + std::to_string(piece);
+            EXPECT_EQ(reader.headTooLarge(), c.tooLarge) << what;
+            EXPECT_EQ(reader.phase(), c.tooLarge ? Phase::Headers : Phase::Body) << what;
+            EXPECT_EQ(reader.bodyBytes(), c.tooLarge ? 0 : 4) << what;
+            if (!c.tooLarge) {
+                EXPECT_EQ(reader.linesDone(), 1 + c.lines + 1) << what;
+            }
+        }
+    }
+}
+
+TEST(HttpResponseReader, BoundGivenToTheReaderCountsTheWholeHead)
+{
+    HttpResponseReader closed(100);
+    closed.Feed(HeadOfSize(102, 3).chopped(2)); // no empty line: the close ends it
+    closed.PeerClosed();
+    EXPECT_TRUE(closed.complete());
+    EXPECT_FALSE(closed.headTooLarge());
+    EXPECT_EQ(closed.status(), 200);
+
+    HttpResponseReader over(100);
+    over.Feed(HeadOfSize(101, 3));
+    EXPECT_TRUE(over.headTooLarge());
+    over.PeerClosed();
+    EXPECT_TRUE(over.headTooLarge());
 }

@@ -90,7 +90,9 @@ void LoopbackServer::Trickle(QTcpSocket* socket, int linesSent)
         socket->disconnectFromHost();
         return;
     }
-    socket->write("X-Line: " + QByteArray::number(linesSent + 1) + "\r\n");
+    QByteArray line = "X-Line: " + QByteArray::number(linesSent + 1);
+    line += QByteArray(qMax<qsizetype>(0, trickleLineBytes - line.size() - 2), 'p') + "\r\n";
+    socket->write(line);
     ++headerLinesSent_;
     QTimer::singleShot(trickleIntervalMs, socket, [=, this] { Trickle(socket, linesSent + 1); });
 }

@@ -20,8 +20,9 @@ public:
         BigBody,              // headers, then bigBodyBytes of body, then close
         ResetAfterAnswer,     // send the answer (it may be cut short or empty),
                               // then reset the connection instead of closing it
-        TrickleHeaders,       // trickleStatusLine, then trickleLines header lines,
-                              // one every trickleIntervalMs, then close
+        TrickleHeaders,       // trickleStatusLine, then trickleLines header lines
+                              // (padded to trickleLineBytes), one every
+                              // trickleIntervalMs, then close
     };
 
     explicit LoopbackServer(Behaviour behaviour,
@@ -40,6 +41,7 @@ public:
     QByteArray trickleStatusLine = "HTTP/1.0 200 OK\r\n";
     int trickleLines = 1000;
     int trickleIntervalMs = 1;
+    int trickleLineBytes = 0;
     int headerLinesSent() const { return headerLinesSent_; } // over all connections
 
 private:
