@@ -3,6 +3,7 @@
 #include "AccessLog.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -77,13 +78,23 @@ void HttpServer::Serve(QTcpSocket* socket, bool busy)
             return;
         }
         const HttpRequest& request = reader->request();
-        HttpResponse response;
+        // The answer may come after the connection has gone (a submission
+        // waits for the database).
+        const QPointer<QTcpSocket> guarded(socket);
+        auto replied = std::make_shared<bool>(false);
+        const Reply reply = [this, guarded, replied, requestLine = request.RequestLine(),
+                             headOnly = request.method == "HEAD"](const HttpResponse& response) {
+            if (*replied)
+                return;
+            *replied = true;
+            if (guarded)
+                Answer(guarded, requestLine, response, headOnly);
+        };
         try {
-            response = handler_(request, ClientAddressText(socket->peerAddress()));
+            handler_(request, ClientAddressText(socket->peerAddress()), reply);
         } catch (const std::exception&) {
-            response = HttpResponse::Text(500, "internal error\n");
+            reply(HttpResponse::Text(500, "internal error\n"));
         }
-        Answer(socket, request.RequestLine(), response, request.method == "HEAD");
     };
     connect(socket, &QTcpSocket::readyRead, socket, read);
     connect(socket, &QTcpSocket::disconnected, socket, [this, socket, reader, answered] {
