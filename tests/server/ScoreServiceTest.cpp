@@ -97,7 +97,7 @@ protected:
         worker_ = std::make_unique<DatabaseWorker>(
             [this] { return std::make_unique<MemoryStore>(db_); }, limits, Now);
         worker_->Start();
-        service_ = std::make_unique<ScoreService>(*worker_, 1000, Now);
+        service_ = std::make_unique<ScoreService>(*worker_, 1000000, Now);
     }
 
     void TearDown() override
