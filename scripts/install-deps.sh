@@ -16,8 +16,11 @@ packages=(
   # tests and benchmarks; the score server's tests start a PostgreSQL 15
   # cluster of their own from postgresql-15's initdb and pg_ctl
   libgtest-dev libbenchmark-dev tinyproxy xvfb xdotool postgresql-15
-  # the score server's load benchmark: an HTTP load generator
-  wrk
+  # the score server's load benchmark: an HTTP load generator, and the
+  # baselines it measures the server against in the same run (a web server
+  # answering the same requests, SQLite's own shell; pgbench comes with
+  # postgresql-15)
+  wrk nginx sqlite3
   # a real browser that loads the score page, for its test and screenshots
   chromium
   # a real window manager and its window properties, for the window tests

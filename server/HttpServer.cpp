@@ -3,6 +3,7 @@
 #include "AccessLog.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -117,13 +118,23 @@ void HttpServer::Serve(QTcpSocket* socket, const QHostAddress& peer, bool busy)
         }
         const HttpRequest& request = reader->request();
         const QString client = AddressText(ResolveClient(peer, request.HeaderValues("X-Forwarded-For"), trustedProxies_));
-        HttpResponse response;
+        // The answer may come after the connection has gone (a submission
+        // waits for the database).
+        const QPointer<QTcpSocket> guarded(socket);
+        auto replied = std::make_shared<bool>(false);
+        const Reply reply = [this, guarded, replied, client, requestLine = request.RequestLine(),
+                             headOnly = request.method == "HEAD"](const HttpResponse& response) {
+            if (*replied)
+                return;
+            *replied = true;
+            if (guarded)
+                Answer(guarded, client, requestLine, response, headOnly);
+        };
         try {
-            response = handler_(request, client);
+            handler_(request, client, reply);
         } catch (const std::exception&) {
-            response = HttpResponse::Text(500, "internal error\n");
+            reply(HttpResponse::Text(500, "internal error\n"));
         }
-        Answer(socket, client, request.RequestLine(), response, request.method == "HEAD");
     };
     connect(socket, &QTcpSocket::readyRead, socket, read);
     connect(socket, &QTcpSocket::disconnected, socket, [this, reader, answered, peerText] {

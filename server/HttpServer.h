@@ -30,8 +30,12 @@ struct HttpServerLimits {
 
 class HttpServer : public QObject {
 public:
-    // Answers one request; clientAddress is the client's IP address as text.
-    using Handler = std::function<HttpResponse(const HttpRequest&, const QString& clientAddress)>;
+    // Takes the answer to one request, at once or later on the event loop;
+    // dropped when the connection has gone by then.
+    using Reply = std::function<void(const HttpResponse&)>;
+    // Handles one request and calls reply once; clientAddress is the client's
+    // IP address as text.
+    using Handler = std::function<void(const HttpRequest&, const QString& clientAddress, const Reply& reply)>;
     using LogSink = std::function<void(const QByteArray& line)>;
 
     HttpServer(HttpServerLimits limits, Handler handler, LogSink log);

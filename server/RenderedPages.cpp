@@ -1,11 +1,11 @@
 #include "RenderedPages.h"
 
-QByteArray RenderedPages::Get(const QByteArray& path, std::int64_t nowSeconds, const Render& render)
+QByteArray RenderedPages::Get(const QByteArray& path, std::uint64_t listsVersion, const Render& render)
 {
     const auto kept = pages_.constFind(path);
-    if (kept != pages_.constEnd() && kept->second == nowSeconds)
+    if (kept != pages_.constEnd() && kept->listsVersion == listsVersion)
         return kept->body;
     QByteArray body = render();
-    pages_.insert(path, Page{nowSeconds, body});
+    pages_.insert(path, Page{listsVersion, body});
     return body;
 }

@@ -6,7 +6,6 @@
 #include "ScoreJson.h"
 #include "ScorePage.h"
 #include "Submission.h"
-#include "SqlScoreStore.h"
 
 bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& query)
 {
@@ -27,82 +26,76 @@ bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& 
     return true;
 }
 
-ScoreService::ScoreService(ScoreStore& store, int rateLimitPerMinute, Clock clock)
-    : store_(store), rateLimiter_(rateLimitPerMinute, 60 * 1000), clock_(std::move(clock))
+ScoreService::ScoreService(DatabaseWorker& worker, int rateLimitPerMinute, Clock clock)
+    : worker_(worker), rateLimiter_(rateLimitPerMinute, 60 * 1000), clock_(std::move(clock))
 {
 }
 
-ScoreLists ScoreService::CurrentLists(std::int64_t nowSeconds)
-{
-    const std::int64_t startOfDay = nowSeconds - nowSeconds % 86400;
-    ScoreLists lists;
-    lists.generatedAt = nowSeconds;
-    lists.lists = {
-        {QStringLiteral("allTime"), QStringLiteral("All time"), store_.Best(0, kListLength)},
-        {QStringLiteral("last7Days"), QStringLiteral("Last 7 days"),
-         store_.Best(nowSeconds - 7 * 86400, kListLength)},
-        {QStringLiteral("today"), QStringLiteral("Today"), store_.Best(startOfDay, kListLength)},
-    };
-    return lists;
-}
-
-HttpResponse ScoreService::Handle(const HttpRequest& request, const QString& clientAddress)
+void ScoreService::Handle(const HttpRequest& request, const QString& clientAddress, const Reply& reply)
 {
     QByteArray path, query;
     if (!SplitRequestTarget(request.target, path, query))
-        return HttpResponse::Text(400, "bad request target\n");
+        return reply(HttpResponse::Text(400, "bad request target\n"));
     const bool isScript = path == "/php/score.php/" || path == "/php/score.php";
     const bool readOnly = request.method == "HEAD" && !isScript;
     if (request.method != "GET" && !readOnly) {
         HttpResponse response = HttpResponse::Text(405, "method not allowed\n");
         response.AddHeader("Allow", isScript ? "GET" : "GET, HEAD");
-        return response;
+        return reply(response);
     }
 
-    try {
-        if (isScript)
-            return Submit(query, clientAddress);
-        if (path == "/healthz")
-            return store_.Healthy() ? HttpResponse::Text(200, "ok\n")
-                                    : HttpResponse::Text(503, "database unavailable\n");
-        if (path == "/" || path == "/scores.json") {
-            const std::int64_t now = clock_() / 1000;
-            const bool isPage = path == "/";
-            HttpResponse response;
-            response.body = pages_.Get(path, now, [this, now, isPage] {
-                const ScoreLists lists = CurrentLists(now);
-                return isPage ? RenderScorePage(lists) : RenderScoreJson(lists);
-            });
-            if (isPage) {
-                response.contentType = "text/html; charset=utf-8";
-                // No script, style or frame from anywhere else, ever.
-                response.AddHeader("Content-Security-Policy",
-                                   "default-src 'none'; style-src 'unsafe-inline'; "
-                                   "frame-ancestors 'none'");
-            } else {
-                response.contentType = "application/json";
-            }
-            return response;
-        }
-    } catch (const DatabaseError&) {
-        return HttpResponse::Text(503, "database unavailable\n");
-    }
-    return HttpResponse::Text(404, "not found\n");
+    if (isScript)
+        return Submit(query, clientAddress, reply);
+    if (path == "/healthz")
+        return reply(worker_.Healthy() ? HttpResponse::Text(200, "ok\n")
+                                       : HttpResponse::Text(503, "database unavailable\n"));
+    if (path == "/" || path == "/scores.json")
+        return reply(Lists(path == "/"));
+    reply(HttpResponse::Text(404, "not found\n"));
 }
 
-HttpResponse ScoreService::Submit(const QByteArray& query, const QString& clientAddress)
+HttpResponse ScoreService::Lists(bool isPage)
+{
+    worker_.WantFreshLists();
+    HttpResponse response;
+    const ScoreLists& lists = worker_.lists();
+    response.body = pages_.Get(isPage ? "/" : "/scores.json", worker_.listsVersion(), [&lists, isPage] {
+        return isPage ? RenderScorePage(lists) : RenderScoreJson(lists);
+    });
+    if (isPage) {
+        response.contentType = "text/html; charset=utf-8";
+        // No script, style or frame from anywhere else, ever.
+        response.AddHeader("Content-Security-Policy",
+                           "default-src 'none'; style-src 'unsafe-inline'; "
+                           "frame-ancestors 'none'");
+    } else {
+        response.contentType = "application/json";
+    }
+    return response;
+}
+
+void ScoreService::Submit(const QByteArray& query, const QString& clientAddress, const Reply& reply)
 {
     const SubmissionResult parsed = ParseSubmissionQuery(query);
     if (!parsed.submission)
-        return HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n');
+        return reply(HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n'));
     const std::int64_t nowMs = clock_();
     // Counted per address group: one IPv6 client has a whole /64.
     if (!rateLimiter_.Allow(AddressGroup(QHostAddress(clientAddress)), nowMs))
-        return HttpResponse::Text(429, "too many submissions, try again in a minute\n");
-    const std::int64_t now = nowMs / 1000;
-    const ScoreRecord record{parsed.submission->name, parsed.submission->score, now, clientAddress};
-    const bool stored = store_.AddUnlessRecent(record, now - kDuplicateWindowSeconds);
-    if (stored)
-        pages_.Forget();
-    return HttpResponse::Text(200, stored ? "stored\n" : "already stored\n");
+        return reply(HttpResponse::Text(429, "too many submissions, try again in a minute\n"));
+    const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress};
+    const bool queued = worker_.Submit(record, [reply](DatabaseWorker::Outcome outcome) {
+        switch (outcome) {
+        case DatabaseWorker::Outcome::Stored:
+            return reply(HttpResponse::Text(200, "stored\n"));
+        case DatabaseWorker::Outcome::AlreadyStored:
+            return reply(HttpResponse::Text(200, "already stored\n"));
+        case DatabaseWorker::Outcome::Failed:
+            return reply(HttpResponse::Text(503, "database unavailable\n"));
+        case DatabaseWorker::Outcome::TimedOut:
+            return reply(HttpResponse::Text(503, "database busy, try again later\n"));
+        }
+    });
+    if (!queued)
+        reply(HttpResponse::Text(503, "server busy, try again later\n"));
 }

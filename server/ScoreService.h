@@ -4,14 +4,17 @@
 //   GET /                               the high-score page
 //   GET /scores.json                    the same lists for programs
 //   GET /healthz                        "ok" while the database answers
+//                                       and takes scores
+// A submission is answered once the database worker has committed it (or
+// failed to); everything else is answered at once, from the lists the
+// worker last read.
 // The request target may be in origin-form ("/php/...") or, as sent
 // through a proxy, absolute-form ("http://host:port/php/...").
+#include "DatabaseWorker.h"
 #include "HttpRequestReader.h"
 #include "HttpResponse.h"
 #include "RateLimiter.h"
 #include "RenderedPages.h"
-#include "ScoreLists.h"
-#include "ScoreStore.h"
 
 #include <QString>
 
@@ -20,23 +23,20 @@
 
 class ScoreService {
 public:
-    // The same name and score from the same address within this time are
-    // stored once.
-    static constexpr std::int64_t kDuplicateWindowSeconds = 10 * 60;
-    static constexpr int kListLength = 100;
-
     using Clock = std::function<std::int64_t()>; // milliseconds since 1970, UTC
+    using Reply = std::function<void(const HttpResponse&)>;
 
-    ScoreService(ScoreStore& store, int rateLimitPerMinute, Clock clock);
+    ScoreService(DatabaseWorker& worker, int rateLimitPerMinute, Clock clock);
 
-    HttpResponse Handle(const HttpRequest& request, const QString& clientAddress);
-
-    ScoreLists CurrentLists(std::int64_t nowSeconds);
+    // Calls reply once with the answer: at once, or for a submission later
+    // from the event loop.
+    void Handle(const HttpRequest& request, const QString& clientAddress, const Reply& reply);
 
 private:
-    HttpResponse Submit(const QByteArray& query, const QString& clientAddress);
+    void Submit(const QByteArray& query, const QString& clientAddress, const Reply& reply);
+    HttpResponse Lists(bool isPage);
 
-    ScoreStore& store_;
+    DatabaseWorker& worker_;
     RateLimiter rateLimiter_;
     Clock clock_;
     RenderedPages pages_;

@@ -1,22 +1,33 @@
 #pragma once
 // Where submissions are kept. One interface for the embedded SQLite file
-// and a shared PostgreSQL server.
+// and a shared PostgreSQL server. A store is used from one thread only.
 #include "ScoreRecord.h"
 
 #include <QList>
 
 #include <cstdint>
+#include <stdexcept>
+
+// The database refused or could not be reached; what() carries its text.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
 
-    // Stores record unless the same name and score came from the same
-    // address at or after notBefore; true when it was stored.
-    virtual bool AddUnlessRecent(const ScoreRecord& record, std::int64_t notBefore) = 0;
+    // Stores the records in one transaction, each unless the same name and
+    // score came from the same address within windowSeconds before it
+    // (earlier records of the same call included). Gives for each record
+    // whether it was stored. Throws DatabaseError when the transaction
+    // failed: then none of them was stored.
+    virtual QList<bool> AddAllUnlessRecent(const QList<ScoreRecord>& records,
+                                           std::int64_t windowSeconds) = 0;
 
     // The best `limit` records submitted at or after since, best first; on
-    // equal scores the earlier submission first.
+    // equal scores the earlier submission first. Throws DatabaseError.
     virtual QList<ScoreRecord> Best(std::int64_t since, int limit) = 0;
 
     // True when the database answers.

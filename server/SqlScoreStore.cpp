@@ -1,5 +1,6 @@
 #include "SqlScoreStore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -7,6 +8,9 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -76,19 +80,32 @@ void SqlScoreStore::Open()
             throw DatabaseError(("cannot create the folder " + file.absolutePath()).toStdString());
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(url_.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockTimeoutMs));
     }
     if (!db.isValid())
         throw DatabaseError("the Qt SQL driver for this database is not installed");
     if (!db.open())
         Throw(QStringLiteral("cannot open the database"), db.lastError());
-    if (!IsPostgresql()) {
-        QSqlQuery query(db);
-        // WAL lets the page be read while a submission is written.
-        Exec(query, QStringLiteral("PRAGMA journal_mode=WAL"));
-        Exec(query, QStringLiteral("PRAGMA synchronous=NORMAL"));
-    }
+    ConfigureSession();
     Migrate();
+}
+
+void SqlScoreStore::ConfigureSession()
+{
+    QSqlQuery query(Db(connectionName_));
+    if (IsPostgresql()) {
+        // A commit returns once the row is on disk, even where the server's
+        // default says otherwise: "stored" must survive the server crashing.
+        Exec(query, QStringLiteral("SET synchronous_commit = on"));
+        Exec(query, QStringLiteral("SET lock_timeout = %1").arg(kLockTimeoutMs));
+        Exec(query, QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs));
+    } else {
+        // WAL lets the page be read while a submission is written; FULL
+        // syncs the log at every commit, so a power loss keeps every row
+        // that was answered "stored".
+        Exec(query, QStringLiteral("PRAGMA journal_mode=WAL"));
+        Exec(query, QStringLiteral("PRAGMA synchronous=FULL"));
+    }
 }
 
 void SqlScoreStore::Migrate()
@@ -113,6 +130,11 @@ void SqlScoreStore::Migrate()
         if (found < kSchemaVersion) {
             Exec(query, QStringLiteral("DELETE FROM schema_version"));
             Exec(query, QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion));
+        } else {
+            // A write that changes nothing, so that a database this program
+            // can read but not write is found now rather than at the first
+            // score.
+            Exec(query, QStringLiteral("UPDATE schema_version SET version = version"));
         }
         Exec(query, QStringLiteral("COMMIT"));
     } catch (...) {
@@ -128,6 +150,19 @@ int SqlScoreStore::SchemaVersion()
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+QString SqlScoreStore::Durability()
+{
+    QSqlQuery query(Db(connectionName_));
+    if (IsPostgresql()) {
+        Exec(query, QStringLiteral("SHOW synchronous_commit"));
+        return QStringLiteral("synchronous_commit=") + (query.next() ? query.value(0).toString() : QString());
+    }
+    Exec(query, QStringLiteral("PRAGMA synchronous"));
+    static const QStringList kLevels = {"OFF", "NORMAL", "FULL", "EXTRA"};
+    const int level = query.next() ? query.value(0).toInt() : -1;
+    return QStringLiteral("synchronous=") + kLevels.value(level, QString::number(level));
+}
+
 template <typename Work>
 auto SqlScoreStore::Reconnecting(Work work) -> decltype(work())
 {
@@ -141,13 +176,14 @@ auto SqlScoreStore::Reconnecting(Work work) -> decltype(work())
         db.close();
         if (!db.open())
             Throw(QStringLiteral("cannot open the database again"), db.lastError());
+        ConfigureSession();
         return work();
     }
 }
 
-bool SqlScoreStore::AddUnlessRecent(const ScoreRecord& record, std::int64_t notBefore)
+QList<bool> SqlScoreStore::AddAllUnlessRecent(const QList<ScoreRecord>& records, std::int64_t windowSeconds)
 {
-    return Reconnecting([&] { return Insert(record, notBefore); });
+    return Reconnecting([&] { return InsertAll(records, windowSeconds); });
 }
 
 QList<ScoreRecord> SqlScoreStore::Best(std::int64_t since, int limit)
@@ -186,6 +222,61 @@ void SqlScoreStore::ForgetStatements()
     insert_.reset();
     select_.reset();
     selectLimit_ = -1;
+}
+
+QList<bool> SqlScoreStore::InsertAll(const QList<ScoreRecord>& records, std::int64_t windowSeconds)
+{
+    QSqlQuery query(Db(connectionName_));
+    // SQLite: the write lock from the start, so that the transaction does
+    // not fail halfway when another writer holds it.
+    Exec(query, IsPostgresql() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        if (IsPostgresql())
+            LockSubmissions(records);
+        QList<bool> stored;
+        stored.reserve(records.size());
+        for (const ScoreRecord& record : records)
+            stored.append(Insert(record, record.submittedAt - windowSeconds));
+        Exec(query, QStringLiteral("COMMIT"));
+        return stored;
+    } catch (...) {
+        if (insert_)
+            insert_->finish();
+        query.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void SqlScoreStore::LockSubmissions(const QList<ScoreRecord>& records)
+{
+    // One 64-bit key per submission, the same in every server process. A
+    // later statement of this transaction sees what another server stored
+    // under the same key, as that server commits before its lock goes.
+    QList<qint64> keys;
+    keys.reserve(records.size());
+    for (const ScoreRecord& record : records) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(record.name.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(QByteArray::number(record.score));
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(record.address.toUtf8());
+        const QByteArray digest = hash.result();
+        qint64 key = 0;
+        std::memcpy(&key, digest.constData(), sizeof key);
+        keys.append(key);
+    }
+    // Taken in one order everywhere, so two servers never wait on each other.
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    QStringList values;
+    values.reserve(keys.size());
+    for (const qint64 key : keys)
+        values.append(QStringLiteral("(%1)").arg(key));
+    QSqlQuery query(Db(connectionName_));
+    Exec(query, QStringLiteral("SELECT COUNT(pg_advisory_xact_lock(CAST(k AS BIGINT))) FROM "
+                               "(SELECT k FROM (VALUES %1) AS submitted(k) ORDER BY k) AS sorted")
+                    .arg(values.join(u',')));
 }
 
 bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)

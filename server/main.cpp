@@ -1,6 +1,7 @@
 // brickvault-scores: takes the scores the game submits and shows the online
 // high-score list. See README.md beside this file.
 #include "DatabaseUrl.h"
+#include "DatabaseWorker.h"
 #include "HttpServer.h"
 #include "ScoreService.h"
 #include "ServerOptions.h"
@@ -55,24 +56,34 @@ int main(int argc, char** argv)
         Say(QStringLiteral("--database: ") + error);
         return 2;
     }
-    SqlScoreStore store(*databaseUrl);
+    // The database lives on a thread of its own; the event loop below only
+    // hands it submissions and takes its answers.
+    QString durability; // written on the worker's thread before Start() returns
+    DatabaseWorker worker(
+        [url = *databaseUrl, &durability]() -> std::unique_ptr<ScoreStore> {
+            auto store = std::make_unique<SqlScoreStore>(url);
+            store->Open();
+            durability = store->Durability();
+            return store;
+        },
+        DatabaseWorkerLimits{}, [] { return QDateTime::currentMSecsSinceEpoch(); });
     try {
-        store.Open();
+        worker.Start();
     } catch (const DatabaseError& failure) {
         Say(QStringLiteral("database: ") + QString::fromStdString(failure.what()));
         return 1;
     }
 
     StopSignals stopSignals;
-    ScoreService service(store, options.rateLimitPerMinute,
+    ScoreService service(worker, options.rateLimitPerMinute,
                          [] { return QDateTime::currentMSecsSinceEpoch(); });
     HttpServer server(
         HttpServerLimits{.maxConnections = options.maxConnections,
                          .requestTimeoutMs = options.requestTimeoutMs,
                          .maxHeadBytes = options.maxHeadBytes,
                          .maxConnectionsPerClient = options.maxConnectionsPerClient},
-        [&service](const HttpRequest& request, const QString& client) {
-            return service.Handle(request, client);
+        [&service](const HttpRequest& request, const QString& client, const HttpServer::Reply& reply) {
+            service.Handle(request, client, reply);
         },
         WriteError);
     server.SetTrustedProxies(options.trustedProxies);
@@ -82,11 +93,12 @@ int main(int argc, char** argv)
                 .arg(ListenText(options.listenAddress, options.listenPort), server.errorString()));
         return 1;
     }
-    Say(QStringLiteral("database ") + DescribeDatabase(*databaseUrl));
+    Say(QStringLiteral("database %1 (%2)").arg(DescribeDatabase(*databaseUrl), durability));
     Say(QStringLiteral("listening on ") + ListenText(server.address(), server.port()));
 
     const int status = app.exec();
     server.Close();
+    worker.Stop();
     Say(QStringLiteral("stopped"));
     return status;
 }

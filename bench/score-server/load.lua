@@ -4,6 +4,7 @@
 --                 duplicate check never spares it the work of storing
 --   page          every request the high-score page, GET /
 --   mixed TAG N   one page view in every N requests, the rest submissions
+--   get PATH      every request a GET of PATH
 -- At the end it prints one line the benchmark script reads:
 --   RESULT requests=... seconds=... non2xx=... socket_errors=... p50_ms=... p90_ms=... p99_ms=... max_ms=...
 
@@ -16,13 +17,14 @@ function setup(thread)
   table.insert(threads, thread)
 end
 
-local mode, tag, every
+local mode, tag, every, path
 local counter = 0
 
 function init(args)
   mode = args[1] or "page"
   tag = args[2] or "r"
   every = tonumber(args[3] or "10")
+  path = args[2] or "/"
 end
 
 local function submission()
@@ -42,6 +44,8 @@ function request()
       return wrk.format("GET", "/")
     end
     return submission()
+  elseif mode == "get" then
+    return wrk.format("GET", path)
   end
   return wrk.format("GET", "/")
 end

@@ -135,9 +135,14 @@ else
 fi
 grep -qF "\"$line\" 200 " "$work/server.log" || fail "the server did not log \"$line\" 200"
 
-fetch /scores.json > "$work/scores.json"
-grep -q "\"allTime\":\[{\"date\":\"[^\"]*\",\"name\":\"Zo Tester\",\"rank\":1,\"score\":$score}\]" \
-  "$work/scores.json" || fail "/scores.json does not list Zo Tester with $score: $(cat "$work/scores.json")"
+# The server reads its lists anew at most once a second after a store.
+listed="\"allTime\":\[{\"date\":\"[^\"]*\",\"name\":\"Zo Tester\",\"rank\":1,\"score\":$score}\]"
+for _ in $(seq 100); do
+  fetch /scores.json > "$work/scores.json"
+  grep -q "$listed" "$work/scores.json" && break
+  sleep 0.1
+done
+grep -q "$listed" "$work/scores.json" || fail "/scores.json does not list Zo Tester with $score: $(cat "$work/scores.json")"
 fetch / > "$work/page.html"
 grep -qF "<td class=\"name\">Zo Tester</td><td class=\"score\">$score</td>" "$work/page.html" \
   || fail "the page does not list Zo Tester with $score"

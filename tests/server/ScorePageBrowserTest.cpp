@@ -6,9 +6,11 @@
 #include "HeadlessBrowser.h"
 #include "ScoresProcess.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,18 @@ protected:
 
     QString PageUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server_.port()); }
 
+    // Waits until the lists hold `entries` rows each: the server reads
+    // them anew at most once a second after a score is stored.
+    bool ListsShow(int entries)
+    {
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
+            if (Get(server_.port(), "/scores.json").body.count("\"rank\":") == 3 * entries)
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
     QTemporaryDir dir_;
     ScoresProcess server_;
 };
@@ -71,6 +85,7 @@ TEST_F(ScorePageInABrowser, ShowsEveryEntryAndNamesWithMarkupAsText)
     for (const Entry& entry : entries)
         ASSERT_EQ(Get(server_.port(), Submission(entry.encoded, entry.score)).status, 200)
             << entry.encoded.constData();
+    ASSERT_TRUE(ListsShow(int(entries.size())));
 
     HeadlessBrowser browser;
     const QString dom = QString::fromUtf8(browser.DumpDom(PageUrl()));
@@ -97,6 +112,7 @@ TEST_F(ScorePageInABrowser, TheFullScriptTagIsTooLongForAName)
         Get(server_.port(), Submission("%3Cscript%3Ealert%281%29%3C%2Fscript%3E", 100));
     EXPECT_EQ(answer.status, 400);
     ASSERT_EQ(Get(server_.port(), Submission("Alone", 7)).status, 200);
+    ASSERT_TRUE(ListsShow(1));
 
     HeadlessBrowser browser;
     const QString dom = QString::fromUtf8(browser.DumpDom(PageUrl()));

@@ -9,14 +9,24 @@
 #include "ScoreRequestUrl.h"
 #include "ScoresProcess.h"
 
+#include "ScratchMount.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -95,13 +105,64 @@ QList<Row> ListOf(const QJsonObject& document, const char* key)
     return rows;
 }
 
+// A connection of the test's own to the database a server uses, to lock or
+// change its table behind the server's back.
+class SideConnection {
+public:
+    SideConnection(Backend backend, const QString& target, const QString& socketDir)
+        : name_(QUuid::createUuid().toString())
+    {
+        db_ = QSqlDatabase::addDatabase(backend == Backend::Sqlite ? "QSQLITE" : "QPSQL", name_);
+        db_.setDatabaseName(target);
+        if (backend == Backend::Postgresql) {
+            db_.setHostName(socketDir);
+            db_.setUserName(QLatin1String(PostgresCluster::kRole));
+        }
+        opened_ = db_.open();
+    }
+    ~SideConnection()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    bool opened() const { return opened_; }
+    // Runs sql; its error text, empty when it worked.
+    QString Run(const QString& sql)
+    {
+        QSqlQuery query(db_);
+        return query.exec(sql) ? QString() : query.lastError().text();
+    }
+
+private:
+    QString name_;
+    QSqlDatabase db_;
+    bool opened_ = false;
+};
+
+// The body of the answer on a socket the request was written to.
+QByteArray AnswerOn(QTcpSocket& socket, int deadlineMs = 15000)
+{
+    QByteArray bytes;
+    const QDeadlineTimer deadline(deadlineMs);
+    while (!deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+        bytes += socket.readAll();
+    }
+    bytes += socket.readAll();
+    const qsizetype split = bytes.indexOf("\r\n\r\n");
+    return split < 0 ? QByteArray() : bytes.mid(split + 4);
+}
+
 class ScoreServer : public testing::TestWithParam<Backend> {
 protected:
     // A fresh, empty database of this test's kind.
     QString NewDatabase()
     {
-        if (GetParam() == Backend::Sqlite)
-            return QStringLiteral("sqlite:") + dir_.filePath(QStringLiteral("db/scores.sqlite"));
+        if (GetParam() == Backend::Sqlite) {
+            sideTarget_ = dir_.filePath(QStringLiteral("db/scores.sqlite"));
+            return QStringLiteral("sqlite:") + sideTarget_;
+        }
         QString error;
         PostgresCluster* cluster = SharedCluster(&error);
         if (!cluster) {
@@ -109,7 +170,9 @@ protected:
             return QString();
         }
         static int counter = 0;
-        const QString url = cluster->CreateDatabase(QStringLiteral("scores_%1").arg(++counter));
+        sideTarget_ = QStringLiteral("scores_%1").arg(++counter);
+        socketDir_ = cluster->socketDir();
+        const QString url = cluster->CreateDatabase(sideTarget_);
         if (url.isEmpty())
             ADD_FAILURE() << cluster->error().toStdString();
         return url;
@@ -132,7 +195,31 @@ protected:
         return QJsonDocument::fromJson(answer.body).object();
     }
 
+    // The lists once all time holds `entries` rows: the server reads them
+    // anew at most once a second, so a stored score shows within about a
+    // second. As they are at the deadline when that does not happen.
+    QJsonObject ListsWith(quint16 port, qsizetype entries)
+    {
+        QJsonObject lists;
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QTest::qWait(50)) {
+            lists = Lists(port);
+            if (lists.value("allTime").toArray().size() == entries)
+                break;
+        }
+        return lists;
+    }
+
+    // A connection of the test's own to the last NewDatabase().
+    std::unique_ptr<SideConnection> Side()
+    {
+        auto side = std::make_unique<SideConnection>(GetParam(), sideTarget_, socketDir_);
+        EXPECT_TRUE(side->opened());
+        return side;
+    }
+
     QTemporaryDir dir_;
+    QString sideTarget_; // the SQLite file or the PostgreSQL database's name
+    QString socketDir_;
 };
 
 struct SubmissionCase {
@@ -189,7 +276,7 @@ TEST_P(ScoreServer, StoresWhatTheGameSendsAndRefusesEverythingElse)
         {"Max", 2147483647}, {"Top Player", 1235}, {"Top Player", 1234}, {"Proxy Player", 777},
         {QStringLiteral("J\u00F6rg \u20AC"), 500}, {"A&B=C?D+E%", 42}, {"<script>alert(1)", 31},
         {"</td></table><b>x", 30}, {"Zero", 0}};
-    const QJsonObject lists = Lists(port);
+    const QJsonObject lists = ListsWith(port, expected.size());
     EXPECT_EQ(ListOf(lists, "allTime"), expected);
     EXPECT_EQ(ListOf(lists, "last7Days"), expected);
     EXPECT_EQ(ListOf(lists, "today"), expected);
@@ -229,7 +316,7 @@ TEST_P(ScoreServer, TheGamesOwnClientSubmits)
         QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(server.port()),
         QStringLiteral("Brickvault"), QStringLiteral("Client Player"), 4321);
     ASSERT_NO_THROW(client.Get(address));
-    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"Client Player", 4321}}));
+    EXPECT_EQ(ListOf(ListsWith(server.port(), 1), "allTime"), (QList<Row>{{"Client Player", 4321}}));
 }
 
 TEST_P(ScoreServer, RefusesSubmissionsBeyondTheRateLimit)
@@ -240,7 +327,7 @@ TEST_P(ScoreServer, RefusesSubmissionsBeyondTheRateLimit)
         EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "P", score, false)).status, 200);
     const RawAnswer refused = Exchange(server.port(), GameRequest(server.port(), "P", 4, false));
     EXPECT_EQ(refused.status, 429);
-    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"P", 3}, {"P", 2}, {"P", 1}}));
+    EXPECT_EQ(ListOf(ListsWith(server.port(), 3), "allTime"), (QList<Row>{{"P", 3}, {"P", 2}, {"P", 1}}));
 }
 
 TEST_P(ScoreServer, ClosesConnectionsThatTakeTooLong)
@@ -313,6 +400,109 @@ TEST_P(ScoreServer, KeepsScoresAcrossARestartAndStopsOnBothSignals)
     EXPECT_EQ(again.Stop(SIGTERM), 0);
 }
 
+TEST_P(ScoreServer, AnswersReadsAtOnceWhileTheTableIsLockedAndRefusesSubmissionsInBoundedTime)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, NewDatabase()));
+    const quint16 port = server.port();
+    ASSERT_EQ(Exchange(port, GameRequest(port, "Before", 1, false)).body, "stored\n");
+
+    // Another writer holds the table for as long as the test wants.
+    const auto side = Side();
+    if (GetParam() == Backend::Sqlite) {
+        ASSERT_EQ(side->Run(QStringLiteral("BEGIN IMMEDIATE")), QString());
+    } else {
+        ASSERT_EQ(side->Run(QStringLiteral("BEGIN")), QString());
+        ASSERT_EQ(side->Run(QStringLiteral("LOCK TABLE scores")), QString());
+    }
+
+    QTcpSocket submission;
+    submission.connectToHost(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(submission.waitForConnected(10000));
+    submission.write(GameRequest(port, "During", 2, false));
+    submission.flush();
+    QElapsedTimer sinceSubmission;
+    sinceSubmission.start();
+
+    // While the submission waits for the lock, the health check, the page
+    // and the JSON document answer at once, again and again.
+    QByteArray submissionAnswer;
+    int rounds = 0;
+    while (submission.state() == QAbstractSocket::ConnectedState && sinceSubmission.elapsed() < 15000) {
+        for (const char* target : {"/healthz", "/", "/scores.json"}) {
+            QElapsedTimer took;
+            took.start();
+            const RawAnswer read = Get(port, target);
+            EXPECT_LT(took.elapsed(), 500) << target;
+            EXPECT_NE(read.status, 0) << target;
+        }
+        ++rounds;
+        submission.waitForReadyRead(10);
+        submissionAnswer += submission.readAll();
+    }
+    submissionAnswer += submission.readAll();
+    const qint64 answeredAfter = sinceSubmission.elapsed();
+    EXPECT_GE(rounds, 2);
+    EXPECT_TRUE(submissionAnswer.startsWith("HTTP/1.1 503 ")) << submissionAnswer.toStdString();
+    EXPECT_GE(answeredAfter, 500);
+    EXPECT_LE(answeredAfter, 4000);
+
+    // Once the lock goes, scores are stored again and the health check
+    // says so.
+    ASSERT_EQ(side->Run(QStringLiteral("ROLLBACK")), QString());
+    EXPECT_EQ(Exchange(port, GameRequest(port, "After", 3, false)).body, "stored\n");
+    int health = 0;
+    for (QDeadlineTimer deadline(10000); health != 200 && !deadline.hasExpired();) {
+        health = Get(port, "/healthz").status;
+        if (health != 200)
+            QTest::qWait(50);
+    }
+    EXPECT_EQ(health, 200);
+    EXPECT_EQ(ListOf(ListsWith(port, 2), "allTime"), (QList<Row>{{"After", 3}, {"Before", 1}}));
+}
+
+TEST_P(ScoreServer, ExplainsFailedWritesInItsLogAndOnTheHealthCheck)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, NewDatabase()));
+    const quint16 port = server.port();
+    const auto side = Side();
+    // The database refuses every new row, with a text of its own.
+    const bool sqlite = GetParam() == Backend::Sqlite;
+    ASSERT_EQ(side->Run(sqlite ? QStringLiteral("CREATE TRIGGER refused BEFORE INSERT ON scores "
+                                                "BEGIN SELECT RAISE(ABORT, 'rows_refused_by_the_test'); END")
+                               : QStringLiteral("ALTER TABLE scores ADD CONSTRAINT rows_refused_by_the_test "
+                                                "CHECK (score < 0) NOT VALID")),
+              QString());
+    EXPECT_EQ(Exchange(port, GameRequest(port, "Refused", 1, false)).status, 503);
+    EXPECT_TRUE(server.LogContains("brickvault.server: "));
+    EXPECT_TRUE(server.LogContains("rows_refused_by_the_test"));
+    EXPECT_EQ(Get(port, "/healthz").status, 503);
+
+    ASSERT_EQ(side->Run(sqlite ? QStringLiteral("DROP TRIGGER refused")
+                               : QStringLiteral("ALTER TABLE scores DROP CONSTRAINT rows_refused_by_the_test")),
+              QString());
+    EXPECT_EQ(Exchange(port, GameRequest(port, "Stored", 2, false)).body, "stored\n");
+    EXPECT_EQ(Get(port, "/healthz").status, 200);
+}
+
+TEST_P(ScoreServer, CommitsReachTheDiskWhateverTheDatabaseDefault)
+{
+    const QString database = NewDatabase();
+    if (GetParam() == Backend::Postgresql) {
+        // A database whose sessions would not wait for the disk.
+        const auto side = Side();
+        ASSERT_EQ(side->Run(QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = off").arg(sideTarget_)),
+                  QString());
+    }
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, database));
+    // The server reports its own session's setting, read back from it.
+    EXPECT_TRUE(server.LogContains(GetParam() == Backend::Sqlite ? "(synchronous=FULL)\n"
+                                                                 : "(synchronous_commit=on)\n"))
+        << server.log().toStdString();
+}
+
 // Only a database server can go away under the score server.
 class ScoreServerOnPostgresql : public ScoreServer {};
 
@@ -325,7 +515,47 @@ TEST_P(ScoreServerOnPostgresql, GoesOnAfterTheDatabaseServerRestarts)
     ASSERT_TRUE(SharedCluster(&error)->Restart()) << SharedCluster(&error)->error().toStdString();
     EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "After", 2, false)).status, 200);
     EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
-    EXPECT_EQ(ListOf(Lists(server.port()), "allTime"), (QList<Row>{{"After", 2}, {"Before", 1}}));
+    EXPECT_EQ(ListOf(ListsWith(server.port(), 2), "allTime"), (QList<Row>{{"After", 2}, {"Before", 1}}));
+}
+
+TEST_P(ScoreServerOnPostgresql, TwoServersOnOneDatabaseStoreTheSameSubmissionOnce)
+{
+    const QString database = NewDatabase();
+    ScoresProcess first, second;
+    ASSERT_TRUE(StartServer(first, {"--rate-limit", "1000"}, database));
+    ASSERT_TRUE(StartServer(second, {"--rate-limit", "1000"}, database));
+    // Each new row takes a while before its transaction can commit, as on
+    // a slow disk, so that the two servers' work overlaps.
+    const auto side = Side();
+    ASSERT_EQ(side->Run(QStringLiteral("CREATE FUNCTION slow_insert() RETURNS trigger LANGUAGE plpgsql AS "
+                                       "$$ BEGIN PERFORM pg_sleep(0.02); RETURN NEW; END $$")),
+              QString());
+    ASSERT_EQ(side->Run(QStringLiteral("CREATE TRIGGER slow AFTER INSERT ON scores "
+                                       "FOR EACH ROW EXECUTE FUNCTION slow_insert()")),
+              QString());
+    // The same name, score and address to both at once, on several
+    // connections to each, again and again: stored exactly once each time.
+    constexpr int kEach = 4;
+    for (int attempt = 1; attempt <= 30; ++attempt) {
+        SCOPED_TRACE(attempt);
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < 2 * kEach; ++i) {
+            const quint16 port = (i % 2 ? second : first).port();
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(QStringLiteral("127.0.0.1"), port);
+            ASSERT_TRUE(sockets.back()->waitForConnected(10000));
+        }
+        for (int i = 0; i < 2 * kEach; ++i) {
+            sockets[i]->write(GameRequest((i % 2 ? second : first).port(), "Twin", attempt, false));
+            sockets[i]->flush();
+        }
+        QList<QByteArray> bodies;
+        for (const auto& socket : sockets)
+            bodies.append(AnswerOn(*socket));
+        EXPECT_EQ(bodies.count("stored\n"), 1);
+        EXPECT_EQ(bodies.count("already stored\n"), 2 * kEach - 1);
+    }
+    EXPECT_EQ(ListOf(ListsWith(first.port(), 30), "allTime").size(), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ScoreServer, testing::Values(Backend::Sqlite, Backend::Postgresql),
@@ -345,6 +575,57 @@ TEST(ScoreServerProgram, RefusesABadDatabaseAddressAndAnUnknownOption)
         EXPECT_EQ(process.exitCode(), 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(process.readAllStandardError().startsWith("brickvault-scores: "));
     }
+}
+
+// Runs the program until it either exits or says it listens; its exit code,
+// or -1 when it came up.
+int ExitCodeAtStart(const QStringList& arguments, QByteArray* log)
+{
+    QProcess process;
+    process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), QStringList{"--listen", "127.0.0.1:0"} + arguments);
+    log->clear();
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && !log->contains("listening on");) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        process.waitForReadyRead(100);
+        *log += process.readAllStandardError();
+    }
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        process.waitForFinished(15000);
+        return -1;
+    }
+    *log += process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+TEST(ScoreServerProgram, ExitsAtStartWhenItCannotWriteTheDatabase)
+{
+    // A mount of its own can be made read-only and a file immutable, which
+    // binds root as well.
+    QTemporaryDir dir;
+    ScratchMount mount(dir.filePath(QStringLiteral("mount")).toStdString(), 4 << 20);
+    if (!mount.Mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << mount.Error();
+    const QString onMount = dir.filePath(QStringLiteral("mount/scores.sqlite"));
+    const QString immutableFile = dir.filePath(QStringLiteral("mount/immutable.sqlite"));
+    for (const QString& path : {onMount, immutableFile}) {
+        ScoresProcess server;
+        ASSERT_TRUE(server.Start({"--database", "sqlite:" + path})) << server.log().toStdString();
+        ASSERT_EQ(server.Stop(SIGTERM), 0);
+    }
+
+    QByteArray log;
+    {
+        const ImmutableFlag immutable(immutableFile.toStdString());
+        if (!immutable.IsSet())
+            GTEST_SKIP() << "cannot set the immutable flag here";
+        EXPECT_EQ(ExitCodeAtStart({"--database", "sqlite:" + immutableFile}, &log), 1) << log.toStdString();
+        EXPECT_TRUE(log.startsWith("brickvault-scores: database: ")) << log.toStdString();
+    }
+    ASSERT_TRUE(mount.MakeReadOnly());
+    EXPECT_EQ(ExitCodeAtStart({"--database", "sqlite:" + onMount}, &log), 1) << log.toStdString();
+    EXPECT_TRUE(log.startsWith("brickvault-scores: database: ")) << log.toStdString();
 }
 
 TEST(ScoreServerProgram, HelpGoesToStandardOutput)

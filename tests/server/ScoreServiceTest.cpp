@@ -1,30 +1,77 @@
-// The score service over a store in memory and a clock the test sets: page
-// views within one second are answered from the page rendered first, and a
-// stored score shows at once.
+// The score service and its database worker over a store in memory that
+// the test can hold still or make fail: the loop answers the page and the
+// health check while the store is busy, submissions waiting together share
+// one transaction, a failed transaction fails its submissions and the
+// health check, and a submission that waits too long is refused and never
+// stored.
 #include "ScoreService.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace {
 
+// What the test and the worker thread share.
+struct MemoryDatabase {
+    std::mutex mutex;
+    std::condition_variable changed;
+    QList<ScoreRecord> records;
+    QList<int> batchSizes;
+    int reads = 0;
+    bool held = false;     // AddAllUnlessRecent waits while set
+    bool holding = false;  // a transaction is waiting on held
+    QString failure;       // AddAllUnlessRecent throws with this text when set
+
+    void Hold(bool on)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            held = on;
+        }
+        changed.notify_all();
+    }
+};
+
 class MemoryStore : public ScoreStore {
 public:
-    bool AddUnlessRecent(const ScoreRecord& record, std::int64_t notBefore) override
+    explicit MemoryStore(MemoryDatabase& db) : db_(db) {}
+
+    QList<bool> AddAllUnlessRecent(const QList<ScoreRecord>& batch, std::int64_t windowSeconds) override
     {
-        for (const ScoreRecord& r : records)
-            if (r.name == record.name && r.score == record.score && r.address == record.address
-                && r.submittedAt >= notBefore)
-                return false;
-        records.append(record);
-        return true;
+        std::unique_lock lock(db_.mutex);
+        db_.holding = true;
+        db_.changed.notify_all();
+        db_.changed.wait(lock, [this] { return !db_.held; });
+        db_.holding = false;
+        if (!db_.failure.isEmpty())
+            throw DatabaseError(db_.failure.toStdString());
+        db_.batchSizes.append(int(batch.size()));
+        QList<bool> stored;
+        for (const ScoreRecord& record : batch) {
+            const bool repeat = std::any_of(db_.records.begin(), db_.records.end(), [&](const ScoreRecord& r) {
+                return r.name == record.name && r.score == record.score && r.address == record.address
+                    && r.submittedAt >= record.submittedAt - windowSeconds;
+            });
+            if (!repeat)
+                db_.records.append(record);
+            stored.append(!repeat);
+        }
+        return stored;
     }
     QList<ScoreRecord> Best(std::int64_t since, int limit) override
     {
-        ++reads;
+        const std::lock_guard lock(db_.mutex);
+        ++db_.reads;
         QList<ScoreRecord> best;
-        for (const ScoreRecord& r : records)
+        for (const ScoreRecord& r : db_.records)
             if (r.submittedAt >= since)
                 best.append(r);
         std::stable_sort(best.begin(), best.end(),
@@ -33,66 +80,173 @@ public:
     }
     bool Healthy() override { return true; }
 
-    QList<ScoreRecord> records;
-    int reads = 0;
+private:
+    MemoryDatabase& db_;
 };
+
+std::int64_t Now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 class ScoreServiceTest : public testing::Test {
 protected:
-    HttpResponse Get(const QByteArray& target)
+    void SetUp() override { Start({}); }
+
+    void Start(DatabaseWorkerLimits limits)
+    {
+        service_.reset();
+        worker_.reset();
+        worker_ = std::make_unique<DatabaseWorker>(
+            [this] { return std::make_unique<MemoryStore>(db_); }, limits, Now);
+        worker_->Start();
+        service_ = std::make_unique<ScoreService>(*worker_, 1000000, Now);
+    }
+
+    void TearDown() override
+    {
+        db_.Hold(false);
+        service_.reset();
+        worker_.reset();
+    }
+
+    // Sends a request; the answer, once it has come.
+    std::shared_ptr<std::optional<HttpResponse>> Send(const QByteArray& target)
     {
         HttpRequest request;
         request.method = "GET";
         request.target = target;
         request.version = "HTTP/1.0";
-        return service_.Handle(request, QStringLiteral("192.0.2.1"));
+        auto answer = std::make_shared<std::optional<HttpResponse>>();
+        service_->Handle(request, QStringLiteral("192.0.2.1"), [answer](const HttpResponse& response) {
+            EXPECT_FALSE(answer->has_value()) << "answered twice";
+            *answer = response;
+        });
+        return answer;
+    }
+    // Sends a request that must be answered at once.
+    HttpResponse AtOnce(const QByteArray& target)
+    {
+        const auto answer = Send(target);
+        EXPECT_TRUE(answer->has_value()) << target.constData() << " was not answered at once";
+        return answer->value_or(HttpResponse{});
+    }
+    // Sends a request and waits for its answer.
+    HttpResponse Get(const QByteArray& target)
+    {
+        const auto answer = Send(target);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer->has_value(); }, 10000)) << target.constData();
+        return answer->value_or(HttpResponse{});
     }
     static QByteArray Submission(const QByteArray& name, int score)
     {
         return "/php/score.php/?action=add&game=Brickvault&name=" + name + "&score=" + QByteArray::number(score);
     }
+    void WaitUntilHolding()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            const std::lock_guard lock(db_.mutex);
+            return db_.holding;
+        }, 10000));
+    }
 
-    MemoryStore store_;
-    std::int64_t nowMs_ = 1'800'000'000'000;
-    ScoreService service_{store_, 1000, [this] { return nowMs_; }};
+    MemoryDatabase db_;
+    std::unique_ptr<DatabaseWorker> worker_;
+    std::unique_ptr<ScoreService> service_;
 };
 
-TEST_F(ScoreServiceTest, PageViewsWithinOneSecondReadTheDatabaseOnce)
+TEST_F(ScoreServiceTest, AStoredScoreShowsOnceTheListsAreReadAgainAtMostOnceASecond)
 {
-    const HttpResponse first = Get("/");
-    ASSERT_EQ(first.status, 200);
-    const int readsForOnePage = store_.reads;
-    EXPECT_EQ(readsForOnePage, 3); // all time, last 7 days, today
-    nowMs_ += 999;
-    EXPECT_EQ(Get("/").body, first.body);
-    EXPECT_EQ(Get("/").body, first.body);
-    EXPECT_EQ(store_.reads, readsForOnePage);
+    EXPECT_FALSE(AtOnce("/").body.contains("Ada"));
+    ASSERT_EQ(Get(Submission("Ada", 4321)).body, "stored\n");
+    // The page and the JSON document show it from the next reading on.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/").body.contains("<td class=\"name\">Ada</td>"); }, 5000));
+    EXPECT_TRUE(AtOnce("/scores.json").body.contains("\"name\":\"Ada\""));
 
-    // The JSON document is rendered on its own, and kept the same way.
-    const HttpResponse json = Get("/scores.json");
-    EXPECT_EQ(json.contentType, "application/json");
-    EXPECT_EQ(Get("/scores.json").body, json.body);
-    EXPECT_EQ(store_.reads, 2 * readsForOnePage);
-
-    // The next second reads again: the time windows have moved.
-    nowMs_ += 1;
-    Get("/");
-    EXPECT_EQ(store_.reads, 3 * readsForOnePage);
+    // A stream of scores and page views: the lists are read (three
+    // queries) at most once a second however many there are.
+    const int readsBefore = [this] {
+        const std::lock_guard lock(db_.mutex);
+        return db_.reads;
+    }();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int score = 0;
+    while (elapsed.elapsed() < 1500) {
+        EXPECT_EQ(Get(Submission("Stream", ++score)).body, "stored\n");
+        EXPECT_EQ(AtOnce("/").status, 200);
+    }
+    const std::lock_guard lock(db_.mutex);
+    EXPECT_GT(score, 20);
+    EXPECT_LE(db_.reads - readsBefore, 3 * int(elapsed.elapsed() / 1000 + 2));
 }
 
-TEST_F(ScoreServiceTest, AStoredScoreShowsAtOnce)
+TEST_F(ScoreServiceTest, SubmissionsWaitingTogetherShareOneTransactionAndItsDuplicateCheck)
 {
-    EXPECT_FALSE(Get("/").body.contains("Ada"));
-    EXPECT_FALSE(Get("/scores.json").body.contains("Ada"));
-    ASSERT_EQ(Get(Submission("Ada", 4321)).body, "stored\n");
-    EXPECT_TRUE(Get("/").body.contains("<td class=\"name\">Ada</td>"));
-    EXPECT_TRUE(Get("/scores.json").body.contains("\"name\":\"Ada\""));
+    db_.Hold(true);
+    const auto first = Send(Submission("First", 1));
+    WaitUntilHolding();
+    // The loop answers at once while the database is busy.
+    EXPECT_EQ(AtOnce("/").status, 200);
+    EXPECT_EQ(AtOnce("/scores.json").status, 200);
+    EXPECT_EQ(AtOnce("/healthz").status, 200);
+    const auto bob = Send(Submission("Bob", 5));
+    const auto again = Send(Submission("Bob", 5));
+    const auto other = Send(Submission("Bob", 6));
+    EXPECT_FALSE(bob->has_value());
+    db_.Hold(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->has_value(); }, 10000));
+    EXPECT_EQ(first->value().body, "stored\n");
+    EXPECT_EQ(bob->value().body, "stored\n");
+    EXPECT_EQ(again->value().body, "already stored\n");
+    EXPECT_EQ(other->value().body, "stored\n");
+    const std::lock_guard lock(db_.mutex);
+    EXPECT_EQ(db_.batchSizes, (QList<int>{1, 3}));
+    EXPECT_EQ(db_.records.size(), 3);
+}
 
-    // A repeat stores nothing, so the page is kept as it is.
-    const int reads = store_.reads;
-    ASSERT_EQ(Get(Submission("Ada", 4321)).body, "already stored\n");
-    Get("/");
-    EXPECT_EQ(store_.reads, reads);
+TEST_F(ScoreServiceTest, AFailedTransactionFailsItsSubmissionsAndTheHealthCheckUntilOneSucceeds)
+{
+    EXPECT_EQ(AtOnce("/healthz").status, 200);
+    {
+        const std::lock_guard lock(db_.mutex);
+        db_.failure = QStringLiteral("database or disk is full");
+    }
+    const HttpResponse failed = Get(Submission("Lost", 1));
+    EXPECT_EQ(failed.status, 503);
+    EXPECT_EQ(AtOnce("/healthz").status, 503);
+    {
+        const std::lock_guard lock(db_.mutex);
+        db_.failure.clear();
+    }
+    EXPECT_EQ(Get(Submission("Kept", 2)).body, "stored\n");
+    EXPECT_EQ(AtOnce("/healthz").status, 200);
+    const std::lock_guard lock(db_.mutex);
+    ASSERT_EQ(db_.records.size(), 1);
+    EXPECT_EQ(db_.records[0].name, "Kept");
+}
+
+TEST_F(ScoreServiceTest, ASubmissionWaitingTooLongIsRefusedAndNeverStoredAndAFullQueueRefusesAtOnce)
+{
+    DatabaseWorkerLimits limits;
+    limits.maxWaitMs = 300;
+    limits.maxWaiting = 1;
+    Start(limits);
+    db_.Hold(true);
+    const auto taken = Send(Submission("Taken", 1));
+    WaitUntilHolding();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto waiting = Send(Submission("Waiting", 2));
+    // The queue holds one: the next is refused without waiting.
+    EXPECT_EQ(AtOnce(Submission("Third", 3)).status, 503);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting->has_value(); }, 10000));
+    EXPECT_GE(elapsed.elapsed(), 300);
+    EXPECT_EQ(waiting->value().status, 503);
+    EXPECT_FALSE(taken->has_value());
+    db_.Hold(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken->has_value(); }, 10000));
+    EXPECT_EQ(taken->value().body, "stored\n");
+    const std::lock_guard lock(db_.mutex);
+    ASSERT_EQ(db_.records.size(), 1);
+    EXPECT_EQ(db_.records[0].name, "Taken");
 }
 
 } // namespace

@@ -101,11 +101,11 @@ TEST_F(ScoreServerNetwork, AnswersAClientThatEndsItsSideRightAfterTheRequest)
             EXPECT_EQ(StatusOf(answer.bytes), 200) << request.toStdString() << answer.bytes.toStdString();
             // The whole body, as long as the answer says.
             EXPECT_EQ(BodyOf(answer.bytes).size(), HeaderOf(answer.bytes, "Content-Length").toInt());
+            // A submission's answer comes only once its row is committed.
+            if (request.contains("action=add"))
+                EXPECT_EQ(BodyOf(answer.bytes), "stored\n");
         }
     }
-    const QByteArray page = BodyOf(Ask(server.port(), "GET / HTTP/1.0\r\n"));
-    for (int round = 0; round < 5; ++round)
-        EXPECT_TRUE(page.contains("Half" + QByteArray::number(round))) << round;
 }
 
 struct ListenCase {

@@ -61,6 +61,16 @@ submit Kim 9870
 submit Lukas%202 6540
 submit first%20try 2210
 
+# The server reads the lists anew at most once a second: wait until the
+# page has all twelve (three lists of them).
+for _ in $(seq 100); do
+  exec 3<> "/dev/tcp/127.0.0.1/$port"
+  printf 'GET /scores.json HTTP/1.0\r\n\r\n' >&3
+  [[ $(grep -o '"rank":' <&3 | wc -l) == 36 ]] && { exec 3>&-; break; }
+  exec 3>&-
+  sleep 0.1
+done
+
 shoot() { # file, width, height
   chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
     --disable-background-networking --disable-component-update --disable-sync \

@@ -1,0 +1,269 @@
+#include "DatabaseWorker.h"
+
+#include "ServerLog.h"
+
+#include <future>
+
+DatabaseWorker::DatabaseWorker(OpenStore open, DatabaseWorkerLimits limits, Clock clock)
+    : open_(std::move(open)), limits_(limits), clock_(std::move(clock))
+{
+    sweep_.setInterval(std::max(10, limits_.maxWaitMs / 10));
+    connect(&sweep_, &QTimer::timeout, this, &DatabaseWorker::SweepTimedOut);
+}
+
+DatabaseWorker::~DatabaseWorker() { Stop(); }
+
+void DatabaseWorker::Start()
+{
+    std::promise<ScoreLists> started;
+    std::future<ScoreLists> firstLists = started.get_future();
+    // The thread owns the promise: it may still be inside set_value when
+    // this thread has its answer and returns.
+    thread_ = std::thread([this, started = std::move(started)]() mutable {
+        try {
+            store_ = open_();
+            ScoreLists lists = ReadLists();
+            lastRefresh_ = SteadyClock::now();
+            started.set_value(std::move(lists));
+        } catch (...) {
+            store_.reset();
+            started.set_exception(std::current_exception());
+            return;
+        }
+        Run();
+        store_.reset();
+    });
+    try {
+        lists_ = firstLists.get();
+    } catch (...) {
+        thread_.join();
+        throw;
+    }
+    ++listsVersion_;
+    listsAge_.start();
+}
+
+void DatabaseWorker::Stop()
+{
+    if (!thread_.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    sweep_.stop();
+}
+
+bool DatabaseWorker::Submit(const ScoreRecord& record, Done done)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (int(queue_.size()) >= limits_.maxWaiting)
+            return false;
+        queue_.push_back({record, std::move(done),
+                          SteadyClock::now() + std::chrono::milliseconds(limits_.maxWaitMs)});
+    }
+    wake_.notify_one();
+    if (!sweep_.isActive())
+        sweep_.start();
+    return true;
+}
+
+int DatabaseWorker::waiting()
+{
+    const std::lock_guard lock(mutex_);
+    return int(queue_.size());
+}
+
+void DatabaseWorker::SweepTimedOut()
+{
+    // Those at the front waited longest; the worker has not taken them.
+    std::deque<Pending> late;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto now = SteadyClock::now();
+        while (!queue_.empty() && queue_.front().deadline <= now) {
+            late.push_back(std::move(queue_.front()));
+            queue_.pop_front();
+        }
+        if (queue_.empty())
+            sweep_.stop();
+    }
+    for (Pending& pending : late)
+        pending.done(Outcome::TimedOut);
+}
+
+void DatabaseWorker::WantFreshLists()
+{
+    if (freshListsAsked_ || listsAge_.elapsed() < limits_.refreshIntervalMs)
+        return;
+    freshListsAsked_ = true;
+    {
+        const std::lock_guard lock(mutex_);
+        listsWanted_ = true;
+    }
+    wake_.notify_one();
+}
+
+bool DatabaseWorker::Healthy()
+{
+    if (!lastProbeAsked_.isValid() || lastProbeAsked_.elapsed() >= 1000) {
+        lastProbeAsked_.start();
+        {
+            const std::lock_guard lock(mutex_);
+            probeWanted_ = true;
+        }
+        wake_.notify_one();
+    }
+    return !writeFailed_ && !readFailed_;
+}
+
+void DatabaseWorker::Run()
+{
+    const auto refreshInterval = std::chrono::milliseconds(limits_.refreshIntervalMs);
+    std::unique_lock lock(mutex_);
+    while (true) {
+        const auto refreshAt = lastRefresh_ + refreshInterval;
+        const auto ready = [&] {
+            return stopping_ || !queue_.empty() || probeWanted_
+                || (listsWanted_ && SteadyClock::now() >= refreshAt);
+        };
+        if (listsWanted_)
+            wake_.wait_until(lock, refreshAt, ready);
+        else
+            wake_.wait(lock, ready);
+        if (stopping_)
+            return;
+
+        std::deque<Pending> batch, late;
+        const auto now = SteadyClock::now();
+        while (!queue_.empty() && int(batch.size()) < limits_.maxBatch) {
+            (queue_.front().deadline <= now ? late : batch).push_back(std::move(queue_.front()));
+            queue_.pop_front();
+        }
+        const bool refresh = listsWanted_ && now >= refreshAt;
+        if (refresh)
+            listsWanted_ = false;
+        const bool probe = probeWanted_;
+        probeWanted_ = false;
+        lock.unlock();
+
+        if (!late.empty())
+            Answer(late, std::vector<Outcome>(late.size(), Outcome::TimedOut));
+        if (!batch.empty())
+            StoreBatch(batch);
+        if (refresh) {
+            RefreshLists();
+        } else if (probe) {
+            // A reading of the lists shows as well that the database answers.
+            readFailed_ = !store_->Healthy();
+        }
+        lock.lock();
+    }
+}
+
+void DatabaseWorker::StoreBatch(std::deque<Pending>& batch)
+{
+    QList<ScoreRecord> records;
+    records.reserve(qsizetype(batch.size()));
+    for (const Pending& pending : batch)
+        records.append(pending.record);
+    std::vector<Outcome> outcomes;
+    outcomes.reserve(batch.size());
+    bool anyStored = false;
+    try {
+        const QList<bool> stored = store_->AddAllUnlessRecent(records, limits_.duplicateWindowSeconds);
+        // A commit shows as well that the database answers again.
+        writeFailed_ = false;
+        readFailed_ = false;
+        for (const bool s : stored) {
+            outcomes.push_back(s ? Outcome::Stored : Outcome::AlreadyStored);
+            anyStored = anyStored || s;
+        }
+    } catch (const DatabaseError& error) {
+        writeFailed_ = true;
+        Warn(QStringLiteral("storing %1 score(s) failed").arg(records.size()), error);
+        outcomes.assign(batch.size(), Outcome::Failed);
+    }
+    Answer(batch, outcomes);
+    if (anyStored) {
+        const std::lock_guard lock(mutex_);
+        listsWanted_ = true;
+    }
+}
+
+void DatabaseWorker::Answer(std::deque<Pending>& batch, const std::vector<Outcome>& outcomes)
+{
+    // One event for the whole batch; done runs on the loop's thread.
+    auto answers = std::make_shared<std::vector<std::pair<Done, Outcome>>>();
+    answers->reserve(batch.size());
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        answers->emplace_back(std::move(batch[i].done), outcomes[i]);
+    QMetaObject::invokeMethod(
+        this,
+        [answers] {
+            for (auto& [done, outcome] : *answers)
+                done(outcome);
+        },
+        Qt::QueuedConnection);
+}
+
+ScoreLists DatabaseWorker::ReadLists()
+{
+    const std::int64_t now = clock_() / 1000;
+    const std::int64_t startOfDay = now - now % 86400;
+    ScoreLists lists;
+    lists.generatedAt = now;
+    lists.lists = {
+        {QStringLiteral("allTime"), QStringLiteral("All time"), store_->Best(0, limits_.listLength)},
+        {QStringLiteral("last7Days"), QStringLiteral("Last 7 days"),
+         store_->Best(now - 7 * 86400, limits_.listLength)},
+        {QStringLiteral("today"), QStringLiteral("Today"), store_->Best(startOfDay, limits_.listLength)},
+    };
+    return lists;
+}
+
+void DatabaseWorker::RefreshLists()
+{
+    lastRefresh_ = SteadyClock::now();
+    std::shared_ptr<ScoreLists> lists;
+    try {
+        lists = std::make_shared<ScoreLists>(ReadLists());
+        readFailed_ = false;
+    } catch (const DatabaseError& error) {
+        readFailed_ = true;
+        Warn(QStringLiteral("reading the lists failed"), error);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, lists] {
+            freshListsAsked_ = false;
+            if (!lists)
+                return;
+            lists_ = *lists;
+            ++listsVersion_;
+            listsAge_.start();
+        },
+        Qt::QueuedConnection);
+}
+
+void DatabaseWorker::Warn(const QString& what, const DatabaseError& error)
+{
+    // A database that fails keeps failing: the same text at most once a
+    // second, with a count of the ones left out.
+    const QString text = what + QStringLiteral(": ") + QString::fromStdString(error.what());
+    const auto now = SteadyClock::now();
+    if (text == lastWarning_ && now - lastWarningAt_ < std::chrono::seconds(1)) {
+        ++quietWarnings_;
+        return;
+    }
+    if (quietWarnings_ > 0)
+        qCWarning(lcServer).noquote() << text << QStringLiteral("(and %1 more like the last)").arg(quietWarnings_);
+    else
+        qCWarning(lcServer).noquote() << text;
+    lastWarning_ = text;
+    lastWarningAt_ = now;
+    quietWarnings_ = 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The server's diagnostics (not its access log): warnings on standard error
+// under the category brickvault.server.
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcServer)
