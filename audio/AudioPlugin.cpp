@@ -16,13 +16,6 @@ std::unique_ptr<AudioBackend> LoadAudioPlugin(const std::string& path)
     return std::unique_ptr<AudioBackend>(entry());
 }
 
-std::string AudioPluginPath()
-{
-#ifdef BRICKVAULT_BUILT_AUDIO_PLUGIN
-    return ModulePath(kAudioPluginFileName, BRICKVAULT_BUILT_AUDIO_PLUGIN);
-#else
-    return ModulePath(kAudioPluginFileName, nullptr);
-#endif
-}
+std::string AudioPluginPath() { return ModulePath(kAudioPluginFileName); }
 
 } // namespace brickvault::audio

@@ -57,11 +57,7 @@ std::string FindSoundFont()
 
 std::string FindOwnSoundFont()
 {
-#ifdef BRICKVAULT_SOURCE_SOUNDFONT
-    const std::string path = ModulePath(kOwnSoundFontFileName, BRICKVAULT_SOURCE_SOUNDFONT);
-#else
-    const std::string path = ModulePath(kOwnSoundFontFileName, nullptr);
-#endif
+    const std::string path = ModulePath(kOwnSoundFontFileName);
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) ? path : std::string();
 }

@@ -13,8 +13,8 @@ namespace brickvault::audio {
 // The installed General MIDI soundfont, or an empty string.
 std::string FindSoundFont();
 
-// The game's own soundfont, installed beside the program (a build's tests
-// use the one in the source tree), or an empty string when it is missing.
+// The game's own soundfont, beside the program (installed there, and put
+// there by the build), or an empty string when it is missing.
 std::string FindOwnSoundFont();
 
 // Our own soundfont holds every instrument and drum the piece plays.

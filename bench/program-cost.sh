@@ -64,20 +64,19 @@ target_game_ticks=$(awk -v s="$seconds" -v hz="$hz" 'BEGIN { printf "%.0f", 0.3 
 target_idle_ticks=0
 target_idle_wakeups=1
 
-for tool in Xvfb xdotool cc g++ pkg-config; do  # cc and g++: from gcc and g++
+for tool in Xvfb xdotool xwininfo cc g++ pkg-config; do  # cc and g++: from gcc and g++
   command -v "$tool" > /dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 1; }
 done
 [[ -x "$program" ]] || { echo "build first: scripts/build.sh (no $program)" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-xvfb_pid=
+source "$root/tests/support/x_session.sh"
+tmp=$x_scratch
 launch_pid=
 app_pid=
 cleanup() {
   if [[ -n "$app_pid" ]]; then kill "$app_pid" 2> /dev/null || true; fi
   if [[ -n "$launch_pid" ]]; then wait "$launch_pid" 2> /dev/null || true; fi
-  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2> /dev/null || true; wait "$xvfb_pid" 2> /dev/null || true; fi
-  rm -rf "$tmp"
+  x_session_end
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -89,16 +88,7 @@ floor=$tmp/bare_window
 g++ -std=c++17 -O2 -fPIC -o "$floor" "$root/bench/program-cost/bare_window.cpp" \
   $(pkg-config --cflags --libs Qt6Widgets)
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$tmp/display" 2> "$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$tmp/display" ]] && break
-  kill -0 "$xvfb_pid" 2> /dev/null || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -s "$tmp/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
+x_session_start
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
 
@@ -243,9 +233,8 @@ stop
 # game_wakeups, game_hwm, game_rss, threads_game (most seen) and caption.
 play_game() {
   local window t0 c0 t1 c1 n
-  window=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
-  xdotool windowfocus --sync "$window"
-  xdotool key F2
+  window=$(x_wait_window "$title" "$app_pid")
+  x_focus "$window" key F2
   t0=$(now); switches "$app_pid" "$tmp/switches0"; c0=$(cpu_ticks "$app_pid")
   # Let the blocks fall, pressing Down once a second (one step down each).
   threads_game=0

@@ -7,23 +7,20 @@
 
 namespace brickvault {
 
-std::string ModulePath(const char* fileName, const char* builtPath)
+std::string ModulePath(const char* fileName)
 {
-    namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path beside = self.parent_path() / fileName;
-        if (fs::exists(beside, error))
-            return beside.string();
-    }
-    if (builtPath)
-        return builtPath;
-    return error ? std::string(fileName) : (self.parent_path() / fileName).string();
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !self.is_absolute())
+        return {};
+    return (self.parent_path() / fileName).string();
 }
 
 void* ModuleEntryPoint(const std::string& path, const char* entryName)
 {
+    // No place at all: not even the dynamic loader's idea of one.
+    if (path.empty())
+        return nullptr;
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return nullptr;

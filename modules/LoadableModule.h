@@ -1,14 +1,16 @@
 #pragma once
 // The program's own loadable modules (the sound back end, the network
-// exchange): found beside the running program, opened on first use.
+// exchange) and the files that go with them: found beside the running
+// program and nowhere else, opened on first use.
 #include <string>
 
 namespace brickvault {
 
-// Where the module fileName is: beside the running program when it is there
-// (an installed game, or the build's app/ folder), else builtPath, the file
-// the build made, when the build names one (tests run from other folders).
-std::string ModulePath(const char* fileName, const char* builtPath);
+// The file fileName beside the running program, whether or not it is
+// there; an empty string when the program's own place is unknown. A
+// program that misses one of its files goes on without it: nothing is
+// looked for anywhere else, so no other folder can slip code into it.
+std::string ModulePath(const char* fileName);
 
 // Opens the module at path and looks up its entry point entryName; nullptr
 // when the file is missing, is no loadable module, lacks a library it needs

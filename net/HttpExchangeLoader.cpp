@@ -17,14 +17,7 @@ const HttpExchangeModule* LoadHttpExchangeModule(const std::string& path)
     return entry ? entry() : nullptr;
 }
 
-std::string HttpExchangeModulePath()
-{
-#ifdef BRICKVAULT_BUILT_HTTP_MODULE
-    return brickvault::ModulePath(kHttpExchangeModuleFileName, BRICKVAULT_BUILT_HTTP_MODULE);
-#else
-    return brickvault::ModulePath(kHttpExchangeModuleFileName, nullptr);
-#endif
-}
+std::string HttpExchangeModulePath() { return brickvault::ModulePath(kHttpExchangeModuleFileName); }
 
 const HttpExchangeModule* CurrentHttpExchangeModule()
 {

@@ -1,9 +1,9 @@
 #pragma once
 // Finds and loads the module that holds the socket code.
 //
-// It lies beside the program's own binary (installed or built). A binary
-// elsewhere, such as a test program in the build tree, falls back to where
-// the build put the module.
+// It lies beside the program's own binary, installed or built, and is
+// looked for nowhere else: without it, or with one built for another
+// version of HttpExchangeModule.h, no request can go out.
 #include <string>
 
 struct HttpExchangeModule;
@@ -12,11 +12,11 @@ struct HttpExchangeModule;
 extern const char* const kHttpExchangeModuleFileName;
 
 // Loads the module at path and returns its table, or nullptr when the file
-// is missing, is no loadable library, or lacks the entry point.
+// is missing, is no loadable library, or lacks the entry point of this
+// version.
 const HttpExchangeModule* LoadHttpExchangeModule(const std::string& path);
 
-// Where the module is looked for: beside the running binary when it is
-// there, otherwise the build tree's copy.
+// Where the module is looked for: beside the running binary.
 std::string HttpExchangeModulePath();
 
 // The module of this process, loaded on the first call; nullptr while it

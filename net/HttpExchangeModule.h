@@ -20,6 +20,9 @@ struct HttpExchangeModule {
     int (*hostLookupsStarted)();
 };
 
-// The module's one exported symbol: a C function returning its table.
+// The module's one exported symbol: a C function returning its table. The
+// version in the name changes whenever this header or HttpExchange.h
+// changes, so that a module built from other ones is refused like a
+// missing one instead of being called with the wrong layout.
 using HttpExchangeModuleEntry = const HttpExchangeModule* (*)();
-inline constexpr const char* kHttpExchangeModuleEntry = "BrickvaultHttpExchangeModule";
+inline constexpr const char* kHttpExchangeModuleEntry = "brickvault_http_exchange_v2";

@@ -41,25 +41,37 @@ void Place(QWidget& window, const QRect& area, const QMargins& margins)
     window.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window.size()));
 }
 
-// Waits for the window's first exposure after a placement, when the window
-// system has framed it, and centres it again if the guessed frame was wrong.
+// Watches a window placed by a guessed frame until the window system has
+// framed it, and centres it again by the real frame if the guess was wrong.
+// The frame can come long after the window first shows: a window manager
+// that starts after the program (a desktop session starting both at once)
+// takes on windows already on the screen. So while the window has no frame
+// yet, each exposure, move or resize looks again.
 class RecentreWhenFramed : public QObject {
 public:
+    static constexpr const char* kName = "RecentreWhenFramed";
+
     RecentreWhenFramed(QWidget& window, std::function<QRect()> area, QMargins guess)
         : QObject(window.windowHandle()), window_(&window), area_(std::move(area)), guess_(guess)
     {
+        setObjectName(QLatin1String(kName));
         window.windowHandle()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && window_ && window_->isVisible()) {
-            watched->removeEventFilter(this);
-            const QMargins real = window_->windowHandle()->frameMargins();
-            if (real != guess_)
-                Place(*window_, area_(), real);
-            deleteLater();
-        }
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize)
+            return false;
+        if (!window_ || !window_->isVisible() || !window_->windowHandle()->isExposed())
+            return false;
+        const QMargins real = window_->windowHandle()->frameMargins();
+        if (real.isNull())
+            return false; // not framed (yet)
+        watched->removeEventFilter(this);
+        if (real != guess_)
+            Place(*window_, area_(), real);
+        deleteLater();
         return false;
     }
 
@@ -92,8 +104,13 @@ void CentreFrameOver(QWidget& window, const std::function<QRect()>& area)
 {
     const QMargins guess = FrameMargins(window);
     Place(window, area(), guess);
+    QWindow* handle = window.windowHandle();
+    if (!handle)
+        return;
+    // This placement replaces any earlier one still waiting for the frame.
+    delete handle->findChild<QObject*>(QLatin1String(RecentreWhenFramed::kName), Qt::FindDirectChildrenOnly);
     // A window not yet framed by the window system is checked again when it is.
-    if (window.windowHandle() && !window.windowHandle()->isExposed())
+    if (!handle->isExposed())
         new RecentreWhenFramed(window, area, guess);
 }
 

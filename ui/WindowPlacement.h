@@ -17,7 +17,8 @@ QMargins FrameMargins(const QWidget& window);
 // Places the window so that its frame is centred over the rectangle `area`
 // gives, kept inside the screen's available area. Should the frame the
 // window system then puts on differ from the guess, the window is centred
-// once more by its real frame, as soon as it is on screen.
+// once more by its real frame as soon as it has one: when it shows, or
+// later, when a window manager that starts after it frames it.
 void CentreFrameOver(QWidget& window, const std::function<QRect()>& area);
 
 // The same over the available area of the screen.

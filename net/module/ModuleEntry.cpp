@@ -25,7 +25,7 @@ const HttpExchangeModule kModule{&Run, &SocketHostLookupsStarted};
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const HttpExchangeModule* BrickvaultHttpExchangeModule()
+extern "C" Q_DECL_EXPORT const HttpExchangeModule* brickvault_http_exchange_v2()
 {
     return &kModule;
 }

@@ -14,15 +14,8 @@
 #     so the request line carries the whole default address.
 set -euo pipefail
 mode=$1 game=$2 server=$3 animation=$4 port=${5:-0}
-work=$(mktemp -d)
-xvfb_pid= app_pid= server_pid=
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2> /dev/null || true
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2> /dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/x_session.sh"
+work=$x_scratch
 fail() {
   echo "FAIL: $*" >&2
   [[ -s "$work/server.log" ]] && sed 's/^/server: /' "$work/server.log" >&2
@@ -32,17 +25,18 @@ fail() {
 # --- The score server, with an SQLite file of its own ---
 "$server" --listen "127.0.0.1:$port" --database "sqlite:$work/scores.sqlite" 2> "$work/server.log" &
 server_pid=$!
-for _ in $(seq 100); do
-  grep -q ': listening on ' "$work/server.log" && break
-  if ! kill -0 "$server_pid" 2> /dev/null; then
-    server_pid=
+x_stop_at_exit "$server_pid"
+listening() { grep -q ': listening on ' "$work/server.log"; }
+server_up() { listening || x_gone "$server_pid"; }
+x_until 30 server_up || true
+if ! listening; then
+  if x_gone "$server_pid"; then
     [[ "$mode" == direct ]] && fail "the score server could not listen on 127.0.0.1:$port," \
       "the port the test game was built for; is it taken? Configure the build with" \
       "-DBRICKVAULT_TEST_SCORE_PORT=<a free port>"
-    fail "the score server did not start"
   fi
-  sleep 0.1
-done
+  fail "the score server did not start"
+fi
 port=$(sed -n 's|^.*: listening on http://127\.0\.0\.1:\([0-9]*\)/$|\1|p' "$work/server.log")
 [[ -n "$port" ]] || fail "the score server did not say where it listens"
 
@@ -63,11 +57,7 @@ printf '%s\r\n' '[brickvault]' 'musicon=0' 'soundon=0' 'Firststarted=0' \
   'Proxy server=127.0.0.1' "Proxy port=$port" > "$player/settings.dat"
 
 # --- A real X server and the game in it ---
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
+x_session_start
 
 # A sanitized build reports through these; nothing else of the test's
 # environment reaches the game.
@@ -79,21 +69,14 @@ done
   "${sanitizer_options[@]}" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
   "$game") &
 app_pid=$!
+x_stop_at_exit "$app_pid"
 
 visible() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1 || true; }
-wait_window() { # exact title -> id of the visible window
-  for _ in $(seq 300); do
-    id=$(visible "$1")
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    [[ -n "$(visible 'Send error')" ]] && fail "the game could not send the score"
-    kill -0 "$app_pid" 2> /dev/null || fail "the game ended before '$1' showed"
-    sleep 0.1
-  done
-  fail "window '$1' did not appear"
-}
+no_send_error() { [[ -z "$(visible 'Send error')" ]] || fail "the game could not send the score"; }
+x_while_waiting=no_send_error
 
-main=$(wait_window "Brickvault")
-xdotool windowfocus --sync "$main" key F2
+main=$(x_wait_window "Brickvault" "$app_pid")
+x_focus "$main" key F2
 # Push every block down until one no longer fits and the name dialog asks.
 downs=$(printf 'Down %.0s' $(seq 20))
 for _ in $(seq 100); do
@@ -101,22 +84,19 @@ for _ in $(seq 100); do
   # shellcheck disable=SC2086
   xdotool key --delay 2 $downs
 done
-dialog=$(wait_window Congratulations)
+dialog=$(x_wait_window Congratulations "$app_pid")
 # The name field takes ASCII letters, digits and spaces only: the "ë" is
 # dropped as it is typed.
-xdotool windowfocus --sync "$dialog" type --delay 20 "Zoë Tester"
+x_focus "$dialog" type --delay 20 "Zoë Tester"
 xdotool key Return
-question=$(wait_window "Online score submitting")
-xdotool windowfocus --sync "$question" key Return # Yes, the default button
+question=$(x_wait_window "Online score submitting" "$app_pid")
+x_focus "$question" key Return # Yes, the default button
 # The high-score window follows once the submission window has finished.
-wait_window "Brickvault \\(offline\\) High scores" > /dev/null
+x_wait_window "Brickvault \\(offline\\) High scores" "$app_pid" > /dev/null
 
 # A plain kill ends the game like a normal quit: it writes highscore.dat.
 kill -TERM "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[[ $status == 0 ]] || fail "the game exited with status $status"
+x_wait_exit "$app_pid" "the game did not end on SIGTERM" || fail "the game exited with status $?"
 
 # Rank 1 of highscore.dat: length byte, 20 name slots, 3 filler bytes, score.
 table=$player/highscore.dat

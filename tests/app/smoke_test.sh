@@ -4,59 +4,30 @@
 # a game, F3 pauses it, F6 ends the program, and both data files are written.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-display=""
-cleanup() {
-  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/x_session.sh"
 
-# Xvfb picks a free display itself and names it once it listens, so tests
-# that run side by side never share one. Without -noreset it would reset when
-# its last client leaves, and a client connecting at that moment is refused.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$(head -n1 "$work/display")
-export DISPLAY=$display QT_QPA_PLATFORM=xcb # a real window, whatever the tests around use
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+x_session_start
+export QT_QPA_PLATFORM=xcb # a real window, whatever the tests around use
 
-wait_window() { # title -> window id
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "window '$1' did not appear" >&2
-  return 1
-}
-
-cd "$work"
+cd "$x_scratch"
 "$program" &
 app_pid=$!
+x_stop_at_exit "$app_pid"
 
-notice=$(wait_window "Brickvault First run")
-xdotool windowfocus --sync "$notice" key Return
-main=$(wait_window "Brickvault")
+notice=$(x_wait_window "Brickvault First run" "$app_pid")
+x_focus "$notice" key Return
+main=$(x_wait_window "Brickvault" "$app_pid")
 # The network code is loaded with the first score request, not at start-up.
 if grep -q 'libQt6Network' /proc/"$app_pid"/maps; then
-  echo "Qt Network was loaded at start-up" >&2
-  exit 1
+  fail "Qt Network was loaded at start-up"
 fi
-xdotool windowfocus --sync "$main"
-xdotool key F2
-sleep 0.5
-xdotool key F3
-wait_window "Brickvault - Paused" >/dev/null
+# The keys reach the program in the order they are sent: the game starts,
+# then pauses.
+x_focus "$main" key F2 F3
+x_wait_window "Brickvault - Paused" "$app_pid" > /dev/null
 xdotool key F6
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then echo "F6 did not end the program" >&2; exit 1; fi
-wait "$app_pid"
-app_pid=""
+x_wait_exit "$app_pid" "F6 did not end the program" || fail "the program exited with status $?"
 
-[[ $(stat -c %s highscore.dat) == 280 ]] || { echo "highscore.dat not written" >&2; exit 1; }
-grep -q '^Firststarted=0' settings.dat || { echo "settings.dat not written" >&2; exit 1; }
+[[ $(stat -c %s highscore.dat) == 280 ]] || fail "highscore.dat not written"
+grep -q '^Firststarted=0' settings.dat || fail "settings.dat not written"
 echo "The program started, played, paused, ended and wrote its files."

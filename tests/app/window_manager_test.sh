@@ -6,127 +6,67 @@
 # high-score window's frame over the main window's, also after a move.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-display=""
-cleanup() {
-  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x_session.sh"
+source "$(dirname "$0")/window_frames.sh"
 
-# Xvfb picks a free display itself and names it once it listens, so tests
-# that run side by side never share one. Without -noreset it would reset when
-# its last client leaves, and a client connecting at that moment is refused.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$(head -n1 "$work/display")
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-# The system-wide configuration only, not the settings of whoever runs the test.
-HOME=$work XDG_CONFIG_HOME=$work openbox >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+x_session_start
+export QT_QPA_PLATFORM=xcb
+x_start_window_manager
 
-wait_window() { # title pattern -> id of the visible window
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "window '$1' did not appear"
-}
 # The manager sets the allowed actions once it has taken the window on,
 # which can be a moment after the window shows.
+has_actions() { [[ $(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS) == *=* ]]; }
 actions() {
-  for _ in $(seq 100); do
-    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q = && break
-    sleep 0.1
-  done
+  x_until 10 has_actions "$1" || true
   xprop -id "$1" _NET_WM_ALLOWED_ACTIONS
 }
-# The frame as "left top right bottom", from the client's place and the extents.
-frame() {
-  local id=$1 x y w h l r t b
-  for _ in $(seq 50); do xprop -id "$id" _NET_FRAME_EXTENTS | grep -q = && break; sleep 0.1; done
-  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
-  w=$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')
-  h=$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')
-  echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
-}
-centre() { read -r l t r b <<<"$1"; echo $(((l + r) / 2)) $(((t + b) / 2)); }
-is_near() { # "x y" "x y"
-  read -r ax ay <<<"$1"; read -r bx by <<<"$2"
-  (( ${ax#-} - bx <= 1 && bx - ax <= 1 && ay - by <= 1 && by - ay <= 1 ))
-}
-# The manager may still be placing or decorating the window on a busy
-# machine, so the centre is looked at again for a while before it counts.
-centred_at() { # id "x y" what [id whose frame's centre is expected]
-  local got want
-  for _ in $(seq 30); do
-    got=$(centre "$(frame "$1")")
-    want=$2
-    [[ -n "${4:-}" ]] && want=$(centre "$(frame "$4")")
-    is_near "$got" "$want" && return 0
-    sleep 0.1
-  done
-  fail "$3: centre $got, expected $want"
-}
 not_resizable() { # id what
-  local a; a=$(actions "$1")
+  local a
+  a=$(actions "$1")
   [[ $a != *MAXIMIZE* ]] || fail "$2 can be maximised: $a"
   [[ $a != *RESIZE* ]] || fail "$2 can be resized: $a"
   [[ $a == *CLOSE* ]] || fail "$2 cannot be closed: $a"
 }
 # Motif function bits the window asked for: 8 minimise, 16 maximise, 32 close.
 motif_functions() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2 | tr -d ' '; }
+scores_title="Brickvault \\(offline\\) High scores"
+scores_shown() { xdotool search --onlyvisible --name "^$scores_title\$" > /dev/null 2>&1; }
+scores_gone() { ! scores_shown; }
 
-cd "$work"
+cd "$x_scratch"
 "$program" &
 app_pid=$!
+x_stop_at_exit "$app_pid"
 
-notice=$(wait_window "Brickvault First run")
-xdotool windowfocus --sync "$notice" key Return
-main=$(wait_window "Brickvault")
-sleep 0.3
+notice=$(x_wait_window "Brickvault First run" "$app_pid")
+x_focus "$notice" key Return
+main=$(x_wait_window "Brickvault" "$app_pid")
 not_resizable "$main" "main window"
 [[ $(actions "$main") == *MINIMIZE* ]] || fail "main window cannot be minimised"
 centred_at "$main" "400 300" "main window's frame on the screen"
 
-xdotool windowfocus --sync "$main" key F1
-about=$(wait_window "About Brickvault")
+x_focus "$main" key F1
+about=$(x_wait_window "About Brickvault" "$app_pid")
 not_resizable "$about" "About box"
-(( ($(motif_functions "$about") & 24) == 0 )) || fail "About box asks for minimise or maximise"
-xdotool key Return
+(($(motif_functions "$about") & 24)) && fail "About box asks for minimise or maximise"
+x_focus "$about" key Return
 
 for at in "30 40" "360 150"; do
+  # shellcheck disable=SC2086 # two numbers
   xdotool windowmove --sync "$main" $at
-  sleep 0.3
-  xdotool windowfocus --sync "$main" key F5
-  scores=$(wait_window "Brickvault \\(offline\\) High scores")
-  sleep 0.3
+  x_focus "$main" key F5
+  scores=$(x_wait_window "$scores_title" "$app_pid")
   not_resizable "$scores" "high-score window"
   centred_at "$scores" "" "high-score window over the main window at $at" "$main"
-  xdotool key Escape
-  sleep 0.3
-  xdotool search --onlyvisible --name "^Brickvault \(offline\) High scores\$" >/dev/null \
-    || fail "Escape closed the high-score window"
+  # Escape must leave the table open. What the window does with it shows
+  # only as nothing happening, so the table is looked at for a moment.
+  x_focus "$scores" key Escape
+  x_until 0.5 scores_gone && fail "Escape closed the high-score window"
   # The close box: the manager's close request.
-  xdotool windowfocus --sync "$scores" key alt+F4
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Brickvault \(offline\) High scores\$" >/dev/null || break
-    sleep 0.1
-  done
+  x_focus "$scores" key alt+F4
+  x_until 30 scores_gone || fail "the manager's close request left the high-score window open"
 done
 
-xdotool windowfocus --sync "$main" key F6
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "F6 did not end the program"
-app_pid=""
+x_focus "$main" key F6
+x_wait_exit "$app_pid" "F6 did not end the program" || fail "the program exited with status $?"
 echo "Under openbox: no maximising or resizing, frames centred, Escape leaves the table open."

@@ -61,6 +61,12 @@ TEST(HttpExchangeLoader, RefusesALibraryWithoutTheEntryPoint)
     EXPECT_EQ(LoadHttpExchangeModule("libQt6Core.so.6"), nullptr);
 }
 
+TEST(HttpExchangeLoader, RefusesAModuleOfAnotherVersion)
+{
+    for (const char* module : {UNVERSIONED_MODULE, NEXT_VERSION_MODULE})
+        EXPECT_EQ(LoadHttpExchangeModule(module), nullptr) << module;
+}
+
 TEST(HttpExchangeLoader, LoadsTheBuiltModule)
 {
     const HttpExchangeModule* module = LoadHttpExchangeModule(HttpExchangeModulePath());
@@ -104,17 +110,45 @@ TEST(HttpExchangeLoader, ARequestGoesOutThroughTheBuiltModule)
     EXPECT_EQ(server.connections(), 1);
 }
 
-TEST(HttpExchangeLoader, ABrokenModuleFailsTheRequestWithoutConnecting)
+namespace {
+
+// What lies beside a copy of the request child instead of its module.
+struct NoUsableModule {
+    const char* name;  // of the test case
+    const char* copy;  // a file to put there as the module; nullptr: nothing
+};
+
+const NoUsableModule kNoUsableModules[] = {
+    {"Missing", nullptr},
+    {"EmptyFile", "/dev/null"},
+    {"UnversionedEntryPoint", UNVERSIONED_MODULE},
+    {"NextVersion", NEXT_VERSION_MODULE},
+};
+
+void PrintTo(const NoUsableModule& module, std::ostream* out) { *out << module.name; }
+
+class NoUsableModuleTest : public testing::TestWithParam<NoUsableModule> {};
+
+} // namespace
+
+// A copy of the child where the module beside it is missing or unusable:
+// the request fails without connecting. The build's own module elsewhere
+// is never taken instead.
+TEST_P(NoUsableModuleTest, FailsTheRequestWithoutConnecting)
 {
-    // A copy of the child with a module beside it that cannot be loaded: the
-    // one beside the binary is taken, so the build's own is not used.
+    const NoUsableModule& beside = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("exchange_module_child"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(EXCHANGE_MODULE_CHILD), copy));
-    QFile broken(dir.filePath(QString::fromLatin1(kHttpExchangeModuleFileName)));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.close();
+    if (beside.copy) {
+        QFile source(QString::fromLocal8Bit(beside.copy));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QFile module(dir.filePath(QString::fromLatin1(kHttpExchangeModuleFileName)));
+        ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+        const QByteArray bytes = source.readAll();
+        ASSERT_EQ(module.write(bytes), bytes.size());
+    }
 
     LoopbackServer server(LoopbackServer::Behaviour::Answer);
     const ChildResult result = RunRequestChild(copy, server.port());
@@ -122,3 +156,8 @@ TEST(HttpExchangeLoader, ABrokenModuleFailsTheRequestWithoutConnecting)
     EXPECT_TRUE(result.errors.contains("network module")) << result.errors.constData();
     EXPECT_EQ(server.connections(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Beside, NoUsableModuleTest, testing::ValuesIn(kNoUsableModules),
+                         [](const testing::TestParamInfo<NoUsableModule>& info) {
+                             return std::string(info.param.name);
+                         });

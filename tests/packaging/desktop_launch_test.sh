@@ -9,16 +9,8 @@
 #   desktop_launch_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2> /dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x_session.sh"
+work=$x_scratch
 
 tree=$work/tree
 DESTDIR=$tree cmake --install "$build" --prefix /usr > /dev/null
@@ -27,10 +19,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 read -r -a command <<< "$(sed 's/ *%[fFuUdDnNickvm]//g' <<< "$exec_line")"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
+x_session_start
 
 home=$work/home
 mkdir "$home"
@@ -41,34 +30,22 @@ for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
   [[ -n "${!name:-}" ]] && sanitizer_options+=("$name=${!name}")
 done
 start() {
-  env -i PATH="$tree/usr/bin:/usr/bin:/bin" HOME="$home" DISPLAY=":$(head -n1 "$work/display")" \
+  env -i PATH="$tree/usr/bin:/usr/bin:/bin" HOME="$home" DISPLAY="$DISPLAY" \
     "${sanitizer_options[@]}" \
     XDG_DATA_DIRS="$tree/usr/share:/usr/share" XDG_RUNTIME_DIR="$work" \
     QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "${command[@]}" &
   app_pid=$!
-}
-export DISPLAY=:$(head -n1 "$work/display")
-wait_window() { # exact title -> id of the visible window
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2> /dev/null || fail "the game ended before '$1' showed"
-    sleep 0.1
-  done
-  fail "window '$1' did not appear"
+  x_stop_at_exit "$app_pid"
 }
 quit_with_f6() {
-  xdotool windowfocus --sync "$1" key F6
-  for _ in $(seq 100); do kill -0 "$app_pid" 2> /dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2> /dev/null && fail "F6 did not end the game"
-  wait "$app_pid" || fail "the game exited with status $?"
-  app_pid=
+  x_focus "$1" key F6
+  x_wait_exit "$app_pid" "F6 did not end the game" || fail "the game exited with status $?"
 }
 
 start
-notice=$(wait_window "Brickvault First run")
-xdotool windowfocus --sync "$notice" key Return
-main=$(wait_window "Brickvault")
+notice=$(x_wait_window "Brickvault First run" "$app_pid")
+x_focus "$notice" key Return
+main=$(x_wait_window "Brickvault" "$app_pid")
 class=$(xprop -id "$main" WM_CLASS)
 [[ "$class" == *"\"$wm_class\""* ]] || fail "window class $class does not match StartupWMClass=$wm_class"
 quit_with_f6 "$main"
@@ -78,9 +55,13 @@ for f in highscore.dat settings.dat; do
 done
 
 start
-main=$(wait_window "Brickvault")
-sleep 0.5
+main=$(x_wait_window "Brickvault" "$app_pid")
+# The notice would show right after the main window, before the program
+# takes any key: once F1 has opened the About box, it is too late for it.
+x_focus "$main" key F1
+about=$(x_wait_window "About Brickvault" "$app_pid")
 xdotool search --onlyvisible --name "^Brickvault First run\$" > /dev/null 2>&1 \
   && fail "the second start showed the first-run notice again"
+x_focus "$about" key Return
 quit_with_f6 "$main"
 echo "desktop entry: '$exec_line' opened \"Brickvault\" ($class); F6 left both files in $folder"

@@ -4,8 +4,8 @@
 # each install component on its own exactly its list), the launcher and the
 # game executable, every icon the size its folder names, the desktop entry
 # and the AppStream metainfo valid, the files the launcher hands out equal
-# to the sources, and the score server's unit naming the installed program
-# and settings file.
+# to the sources, the score server's unit naming the installed program
+# and settings file, and no file naming the build or source folder.
 #
 #   install_tree_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -35,6 +35,23 @@ dest=$scratch/all
 DESTDIR=$dest cmake --install "$build" --prefix /usr > /dev/null
 actual=$(installed "$dest")
 same_files "$(listed "$lists"/installed_files*.txt)" "$actual" "the installed files"
+
+# No installed file names the folders the game was built from: the game
+# looks for its modules and soundfont beside itself only. The debug
+# sections of the binaries name the sources for a debugger (the package
+# strips them); the rest of every file is searched.
+names_build_folders() { grep -q -F -e "$build" -e "$source" -e "$(realpath "$build")" -e "$(realpath "$source")" "$1"; }
+while IFS= read -r file; do
+  path=$dest/$file
+  [[ -f "$path" && ! -L "$path" ]] || continue
+  if [[ $(od -An -tx1 -N4 "$path" | tr -d ' ') == 7f454c46 ]]; then
+    objcopy --strip-debug "$path" "$scratch/searched"
+    path=$scratch/searched
+  fi
+  if names_build_folders "$path"; then
+    fail "$file names the build or source folder: $(strings "$path" | grep -F -e "$build" -e "$source" | head -n 3)"
+  fi
+done <<< "$actual"
 
 for program in usr/bin/brickvault usr/libexec/brickvault/brickvault usr/bin/brickvault-scores; do
   [[ -x "$dest/$program" ]] || fail "$program is not executable"

@@ -4,11 +4,13 @@
 # (brickvault-scores): the control fields, the run-time dependencies (the
 # libraries found by dpkg-shlibdeps and the packages opened by name), each
 # package's file list against an install of its component, the server's
-# maintainer scripts and conffile, and lintian: no errors, no warnings.
+# maintainer scripts and conffile, no file that names the build or source
+# folder, and lintian: no errors, no warnings.
 #
-#   package_test.sh BUILD_DIR
+#   package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
+source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -49,6 +51,11 @@ check_package() {
     diff <(echo "$expected") <(echo "$packaged") >&2 || true
     fail "the files of $package differ from an install of component $component (< install, > package)"
   fi
+
+  # No packaged file names the folders the package was built from.
+  dpkg-deb -x "$deb" "$work/unpacked-$package"
+  named=$(grep -r -l -F -e "$(realpath "$build")" -e "$(realpath "$source")" "$work/unpacked-$package" || true)
+  [[ -z "$named" ]] || fail "$package: files name the build or source folder: $named"
 
   # lintian exits non-zero on errors; warnings are shown, so fail on them too.
   lintian --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 \

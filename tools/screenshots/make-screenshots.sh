@@ -14,36 +14,16 @@ build=${1:-$root/build}
 out=${2:-$root/packaging/screenshots}
 program=$build/app/brickvault
 [[ -x "$program" ]] || { echo "build first: scripts/build.sh (no $program)" >&2; exit 1; }
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool xwininfo import; do
   command -v "$tool" > /dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2> /dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-
-wait_window() { # exact title -> id of the visible window
-  for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "window '$1' did not appear" >&2
-  exit 1
-}
+source "$root/tests/support/x_session.sh"
+work=$x_scratch
+x_session_start
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
 # A high-score table to show: ten records of a length byte, twenty name
 # bytes, three filler bytes and a little-endian 32-bit score.
@@ -64,10 +44,11 @@ cp "$root"/assets/sounds/*.wav "$root"/assets/music/zirodo.mid "$root"/assets/an
 cd "$work"
 "$program" &
 app_pid=$!
-notice=$(wait_window "Brickvault First run")
-xdotool windowfocus --sync "$notice" key Return
-main=$(wait_window "Brickvault")
-xdotool windowfocus --sync "$main" key F2
+x_stop_at_exit "$app_pid"
+notice=$(x_wait_window "Brickvault First run" "$app_pid")
+x_focus "$notice" key Return
+main=$(x_wait_window "Brickvault" "$app_pid")
+x_focus "$main" key F2
 # Play a few blocks, spread over the width of the well: turn some, send each
 # to its column and push it down; stop while the well is still mostly empty
 # and the next block is on its way down.
@@ -84,11 +65,10 @@ done
 xdotool key Right Down Down Down Down Down Down
 import -window "$main" "$out/brickvault-game.png"
 xdotool key F5
-scores=$(wait_window "Brickvault \\(offline\\) High scores")
+scores=$(x_wait_window "Brickvault \\(offline\\) High scores" "$app_pid")
 sleep 0.3
 import -window "$scores" "$out/brickvault-high-scores.png"
 xdotool key Return
-xdotool windowfocus --sync "$main" key F6
-for _ in $(seq 100); do kill -0 "$app_pid" 2> /dev/null || break; sleep 0.1; done
-app_pid=
+x_focus "$main" key F6
+x_wait_exit "$app_pid" "F6 did not end the game"
 identify "$out"/brickvault-*.png
