@@ -91,16 +91,18 @@ TEST_F(GameEnd, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTheTable)
     EXPECT_EQ(HighscorenameDlg->HighscoreName->text(), "") << "cleared after an entry";
 
     EXPECT_EQ(proxy.connections, 1);
+    // The program here is built for the score server at LOOPBACK_SERVER.
+    const QString server = QStringLiteral(LOOPBACK_SERVER);
     EXPECT_EQ(QString::fromLatin1(proxy.received),
-              QString("GET http://scores.brickvault.example/php/score.php/?action=add"
+              QString("GET %2/php/score.php/?action=add"
                       "&game=Brickvault&name=Abc%201&score=%1 HTTP/1.0\r\n"
                       "Proxy-Connection: Keep-Alive\r\n"
-                      "Host: scores.brickvault.example\r\n"
+                      "Host: %3\r\n"
                       "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
                       "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
                       "Referer: Harbrook Highscore submit\r\n"
                       "Content-type: application/x-www-form-urlencoded\r\n"
-                      "\r\n").arg(points));
+                      "\r\n").arg(points).arg(server, server.mid(int(qstrlen("http://")))));
 
     ASSERT_TRUE(tableShown);
     // Row 1 carries text; row 10 is at y = 210; below the rows the field is clean.

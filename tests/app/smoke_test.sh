@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a real X server like a player: the window appears
-# (with Qt Network not loaded), the first-run notice is dismissed, F2 starts
-# a game, F3 pauses it, F6 ends the program, and both data files are written.
+# (with Qt Network not loaded) and no first-run notice comes, since this
+# build has no online list; F2 starts a game, F3 pauses it, F6 ends the
+# program, and both data files are written, with online sending off.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -38,8 +39,6 @@ cd "$work"
 "$program" &
 app_pid=$!
 
-notice=$(wait_window "Brickvault First run")
-xdotool windowfocus --sync "$notice" key Return
 main=$(wait_window "Brickvault")
 # The network code is loaded with the first score request, not at start-up.
 if grep -q 'libQt6Network' /proc/"$app_pid"/maps; then
@@ -59,4 +58,6 @@ app_pid=""
 
 [[ $(stat -c %s highscore.dat) == 280 ]] || { echo "highscore.dat not written" >&2; exit 1; }
 grep -q '^Firststarted=0' settings.dat || { echo "settings.dat not written" >&2; exit 1; }
+grep -q $'^Online score submitting=0\r$' settings.dat \
+  || { echo "a build without an online list turned sending on" >&2; exit 1; }
 echo "The program started, played, paused, ended and wrote its files."

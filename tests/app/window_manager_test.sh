@@ -91,8 +91,6 @@ cd "$work"
 "$program" &
 app_pid=$!
 
-notice=$(wait_window "Brickvault First run")
-xdotool windowfocus --sync "$notice" key Return
 main=$(wait_window "Brickvault")
 sleep 0.3
 not_resizable "$main" "main window"
