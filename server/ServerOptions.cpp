@@ -1,5 +1,7 @@
 #include "ServerOptions.h"
 
+#include "BuildVersion.h"
+
 #include <QDir>
 
 namespace {
@@ -36,6 +38,7 @@ QString ServerHelpText()
         "  --request-timeout-ms MS  time a connection may take from its opening to\n"
         "                           the end of the answer (default 10000)\n"
         "  --help                   show this text\n"
+        "  --version                show the version\n"
         "\n"
         "Each request is logged as one line on standard error. SIGTERM or SIGINT\n"
         "stops the server.\n");
@@ -105,6 +108,10 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
         }
         if (name == u"--help" || name == u"-h") {
             result.message = ServerHelpText();
+            return result;
+        }
+        if (name == u"--version") {
+            result.message = QStringLiteral("brickvault-scores " BRICKVAULT_VERSION "\n");
             return result;
         }
         static const QStringList kWithValue = {"--listen", "--database", "--max-connections",
