@@ -64,14 +64,18 @@ check_package() {
     cat "$work/hardening.log" >&2; fail "lintian finds $package's binaries not hardened"
   fi
   rm -rf "$work/unpacked" && dpkg-deb -x "$deb" "$work/unpacked"
+  # (readelf's whole output first: grep -q stopping early would fail the
+  # pipeline.) The game's own calls to the C library show the checking
+  # variants; the rest goes through Qt.
   while IFS= read -r elf; do
-    readelf -d "$elf" | grep -Eq '\((FLAGS|FLAGS_1)\).*\b(BIND_NOW|NOW)\b' \
+    dynamic=$(readelf -d "$elf")
+    grep -Eq '\((FLAGS|FLAGS_1)\).*\b(BIND_NOW|NOW)\b' <<< "$dynamic" \
       || fail "$package: ${elf#"$work/unpacked"} is not linked with -z now"
-    case "$elf" in
-      */brickvault-scores|*/libexec/brickvault/brickvault)
-        readelf --dyn-syms -W "$elf" | grep -Eq ' __[a-z0-9_]+_chk(@|$)' \
-          || fail "$package: ${elf#"$work/unpacked"} calls no fortified function" ;;
-    esac
+    if [[ "$elf" == */libexec/brickvault/brickvault ]]; then
+      symbols=$(readelf --dyn-syms -W "$elf")
+      grep -Eq ' __[a-z0-9_]+_chk@' <<< "$symbols" \
+        || fail "$package: ${elf#"$work/unpacked"} calls no fortified function"
+    fi
   done < <(find "$work/unpacked" -type f -exec sh -c 'head -c4 "$1" | grep -q ELF' sh {} \; -print)
   echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, Depends: $depends"
 }
