@@ -28,9 +28,12 @@ display=:$(head -n1 "$work/display")
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 # The system-wide configuration only, not the settings of whoever runs the test.
-HOME=$work XDG_CONFIG_HOME=$work openbox >/dev/null 2>&1 &
+# It runs the start-up command once it manages windows; before that it may
+# leave a new window's first requests unhandled.
+HOME=$work XDG_CONFIG_HOME=$work openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+for _ in $(seq 100); do [[ -e "$work/wm-ready" ]] && break; sleep 0.1; done
+[[ -e "$work/wm-ready" ]] || fail "openbox did not start"
 
 wait_window() { # title pattern -> id of the visible window
   for _ in $(seq 300); do
