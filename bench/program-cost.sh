@@ -11,7 +11,9 @@
 #     machine slows both alike; once more with no usable sound device
 #     (SDL's ALSA back end asked for a card that does not exist, which fails
 #     the way a desktop without a sound card does); and the first-run case
-#     (no settings.dat, the first-run notice follows);
+#     (no settings.dat, the first-run notice follows; measured on the test
+#     build configured for a loopback score server, as a build with a
+#     placeholder server shows no notice);
 #   - shared libraries mapped once the window is up (/proc/PID/maps);
 #   - peak resident memory (VmHWM) after start-up and after a game of
 #     SECONDS seconds, once with music and sound on and once with both off;
@@ -39,6 +41,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRICKVAULT_BUILD_DIR:-$root/build}
 program=$build/app/brickvault
+# The same program built with a real (loopback) server address: only such a
+# build has an online list and shows the first-run notice about it.
+notice_program=$build/tests/app/brickvault_loopback
 runs=${RUNS:-7}
 seconds=${SECONDS_PER_MEASUREMENT:-20}
 settle=${SETTLE:-5}
@@ -206,7 +211,7 @@ floor_all=$(sort -g "$tmp/map-floor.txt" | tr '\n' ' ')
 first_runs=3
 for _ in $(seq "$first_runs"); do
   rm -f "$work/settings.dat"
-  start "$program" "$title" "$notice_title"
+  start "$notice_program" "$title" "$notice_title"
   map_ms "$title" >> "$tmp/first-main.txt"
   map_ms "$notice_title" >> "$tmp/first-notice.txt"
   stop

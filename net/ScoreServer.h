@@ -3,8 +3,24 @@
 // value is chosen when the game is built (BRICKVAULT_SCORE_SERVER) and is
 // defined in addresses/FixedAddresses.cpp: scheme, host and optional port,
 // "http://scores.brickvault.example" unless configured otherwise.
+#include <string_view>
+
 extern const char kScoreServerBaseAddress[];
 
 // The score script on that server; a new score is a GET of this path with
 // the keys action, game, name and score.
 inline constexpr const char* kScoreScriptPath = "/php/score.php/";
+
+namespace brickvault {
+
+// Whether a score server base address names a real server. A build that
+// still carries a placeholder has no online list to send to: no address at
+// all, or a host under one of the names reserved for examples and tests
+// (.example, .invalid, .test, and example.com, .net, .org), in any letter
+// case and with or without the root's trailing dot.
+bool HasOnlineScoreList(std::string_view baseAddress);
+
+// The same for the address this build was made with.
+bool BuildHasOnlineScoreList();
+
+} // namespace brickvault

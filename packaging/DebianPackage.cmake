@@ -25,10 +25,12 @@ The game keeps the ten best scores, plays sound effects and looping music,
 and can send a new high score to an online high-score list.")
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 # What the game opens at run time by name comes on top of its libraries:
-# Qt's platform plugins (only recommended by Qt itself), a General MIDI
-# soundfont for the music and the font the windows are laid out for.
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation")
+# Qt's platform plugins (only recommended by Qt itself) and the font the
+# windows are laid out for. Its music plays with the game's own soundfont;
+# a General MIDI soundfont is only wanted for music a player puts in its
+# place, so it is recommended.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
 
 # The score server, run as a systemd service. Qt SQL opens its drivers by
 # name: SQLite for the default database, PostgreSQL when asked for. The

@@ -1,5 +1,7 @@
 #include "ServerOptions.h"
 
+#include "BuildVersion.h"
+
 #include <QDir>
 
 namespace {
@@ -43,6 +45,7 @@ QString ServerHelpText()
         "                           a reverse proxy whose X-Forwarded-For names the\n"
         "                           client; may be given several times\n"
         "  --help                   show this text\n"
+        "  --version                show the version\n"
         "\n"
         "Each request is logged as one line on standard error. SIGTERM or SIGINT\n"
         "stops the server.\n");
@@ -116,6 +119,10 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
         }
         if (name == u"--help" || name == u"-h") {
             result.message = ServerHelpText();
+            return result;
+        }
+        if (name == u"--version") {
+            result.message = QStringLiteral("brickvault-scores " BRICKVAULT_VERSION "\n");
             return result;
         }
         static const QStringList kWithValue = {"--listen", "--database", "--max-connections",

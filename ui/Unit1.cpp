@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "AnsiText.h"
 #include "Pictures.h"
+#include "ScoreServer.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -161,6 +162,10 @@ void TMainform::FormShow()
     if (!FirstStarted)
         return;
     FirstStarted = false; // cleared first: the notice is shown once, whatever happens next
+    // The notice speaks only of the online list; a build without one has
+    // nothing to tell, and the first start counts as done all the same.
+    if (!BuildHasOnlineScoreList())
+        return;
     QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Brickvault First run"),
                        QStringLiteral(
                            "Brickvault has the possibility to submit your highscores to the "

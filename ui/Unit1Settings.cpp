@@ -2,6 +2,8 @@
 // menu's check marks and the online settings dialog, and saving them back.
 #include "Unit1.h"
 
+#include "FileIo.h"
+#include "ScoreServer.h"
 #include "Settings.h"
 #include "Unit5.h"
 
@@ -13,7 +15,11 @@ const std::string kSettingsFile = "./settings.dat";
 
 void TMainform::LoadSettings()
 {
-    const Settings settings = ReadSettings(kSettingsFile);
+    Settings settings = ReadSettings(kSettingsFile);
+    // A build without an online list starts a new player with sending off;
+    // a settings file that exists keeps what it says.
+    if (!BuildHasOnlineScoreList() && !IsRegularFile(kSettingsFile))
+        settings.OnlineSubmit = false;
     game_.MusicOn = settings.MusicOn;
     game_.SoundOn = settings.SoundOn;
     FirstStarted = settings.FirstStarted;

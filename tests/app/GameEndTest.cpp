@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 using namespace brickvault;
 using namespace brickvault::testing;
@@ -91,16 +92,20 @@ TEST_F(GameEnd, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTheTable)
     EXPECT_EQ(HighscorenameDlg->HighscoreName->text(), "") << "cleared after an entry";
 
     EXPECT_EQ(proxy.connections, 1);
-    EXPECT_EQ(QString::fromLatin1(proxy.received),
-              QString("GET http://scores.brickvault.example/php/score.php/?action=add"
+    // The program here is built for the score server at LOOPBACK_SERVER;
+    // the Host line names its host alone.
+    const QString server = QStringLiteral(LOOPBACK_SERVER);
+    EXPECT_EQ(QString::fromLatin1(proxy.received).toStdString(),
+              QString("GET %2/php/score.php/?action=add"
                       "&game=Brickvault&name=Abc%201&score=%1 HTTP/1.0\r\n"
                       "Proxy-Connection: Keep-Alive\r\n"
-                      "Host: scores.brickvault.example\r\n"
+                      "Host: %3\r\n"
                       "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
                       "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
                       "Referer: Harbrook Highscore submit\r\n"
                       "Content-type: application/x-www-form-urlencoded\r\n"
-                      "\r\n").arg(points));
+                      "\r\n").arg(points).arg(server, QUrl(server).host())
+                  .toStdString());
 
     ASSERT_TRUE(tableShown);
     // Row 1 carries text; row 10 is at y = 210; below the rows the field is clean.

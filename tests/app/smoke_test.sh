@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a real X server like a player: the window appears
-# (with Qt Network not loaded), the first-run notice is dismissed, F2 starts
-# a game, F3 pauses it, F6 ends the program, and both data files are written.
+# (with Qt Network not loaded) and no first-run notice comes, since this
+# build has no online list; F2 starts a game, F3 pauses it, F6 ends the
+# program, and both data files are written, with online sending off.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/x_session.sh"
@@ -14,8 +15,6 @@ cd "$x_scratch"
 app_pid=$!
 x_stop_at_exit "$app_pid"
 
-notice=$(x_wait_window "Brickvault First run" "$app_pid")
-x_focus "$notice" key Return
 main=$(x_wait_window "Brickvault" "$app_pid")
 # The network code is loaded with the first score request, not at start-up.
 if grep -q 'libQt6Network' /proc/"$app_pid"/maps; then
@@ -30,4 +29,6 @@ x_wait_exit "$app_pid" "F6 did not end the program" || fail "the program exited 
 
 [[ $(stat -c %s highscore.dat) == 280 ]] || fail "highscore.dat not written"
 grep -q '^Firststarted=0' settings.dat || fail "settings.dat not written"
+grep -q $'^Online score submitting=0\r$' settings.dat \
+  || fail "a build without an online list turned sending on"
 echo "The program started, played, paused, ended and wrote its files."

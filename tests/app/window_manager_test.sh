@@ -38,8 +38,6 @@ cd "$x_scratch"
 app_pid=$!
 x_stop_at_exit "$app_pid"
 
-notice=$(x_wait_window "Brickvault First run" "$app_pid")
-x_focus "$notice" key Return
 main=$(x_wait_window "Brickvault" "$app_pid")
 not_resizable "$main" "main window"
 [[ $(actions "$main") == *MINIMIZE* ]] || fail "main window cannot be minimised"

@@ -105,6 +105,50 @@ void DiskOutputChild()
     }
 }
 
+// ---- The shipped music without a General MIDI soundfont ----------------------
+
+// The child runs in a mount namespace of its own in which the folders where
+// distributions put soundfonts are empty, as on a machine without any; the
+// game's own soundfont must then play the whole piece it ships.
+TEST(audioWithoutSystemSoundFont, TheShippedMusicStillSounds)
+{
+    if (QProcess::execute("unshare", {"-rm", "true"}) != 0)
+        GTEST_SKIP() << "no mount namespace for this user";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("music.raw");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(brickvault::testing::kChildRoleVariable, "no-system-soundfont");
+    env.insert("SDL_AUDIODRIVER", "disk");
+    env.insert("SDL_DISKAUDIOFILE", file);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start("unshare", {"-rm", "sh", "-c",
+                            "for d in /usr/share/sounds /usr/share/soundfonts; do "
+                            "  [ -d \"$d\" ] && { mount -t tmpfs none \"$d\" || exit 9; }; "
+                            "done; exec \"$0\" --gtest_filter='audioNoSystemSoundFontChild.*'",
+                            QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0);
+    EXPECT_GT(PeakOfRawFile(file), 1000) << "the music was silent";
+}
+
+// Runs only in that child: no system soundfont to be found, and two
+// seconds of the shipped piece go to the output file.
+void NoSystemSoundFontChild()
+{
+    ASSERT_EQ(brickvault::audio::FindSoundFont(), "");
+    const QString output = QProcessEnvironment::systemEnvironment().value("SDL_DISKAUDIOFILE");
+    MusicPlayer player;
+    player.Open(MUSIC_DIR "/zirodo.mid");
+    player.Play();
+    ASSERT_EQ(player.Mode(), MusicPlayer::MusicMode::Playing);
+    const qint64 twoSeconds = 2LL * brickvault::audio::AudioOutput::kSampleRate
+                              * brickvault::audio::AudioOutput::kBytesPerFrame;
+    EXPECT_TRUE(WaitUntil([&] { return QFileInfo(output).size() >= twoSeconds; }, 20000));
+    player.Stop();
+}
+
 // ---- A device that never blocks ---------------------------------------------
 
 // The disk driver with no delay takes every buffer at once, like ALSA's null
@@ -154,4 +198,5 @@ void NonBlockingChild()
 const bool kChildTestsRegistered =
     RegisterChildTest<NoDeviceChild>("audioNoDeviceChild", "EverythingIsSilentAndNothingBlocks") &&
     RegisterChildTest<DiskOutputChild>("audioDiskOutputChild", "PlaysSomething") &&
-    RegisterChildTest<NonBlockingChild>("audioNonBlockingDeviceChild", "KeepsToRealTime");
+    RegisterChildTest<NonBlockingChild>("audioNonBlockingDeviceChild", "KeepsToRealTime") &&
+    RegisterChildTest<NoSystemSoundFontChild>("audioNoSystemSoundFontChild", "PlaysThePiece");

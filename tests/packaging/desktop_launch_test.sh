@@ -3,8 +3,9 @@
 # the Exec line of the installed desktop entry (field codes removed, run with
 # the installed bin folder on PATH) opens the window titled "Brickvault",
 # whose window class is the entry's StartupWMClass; F6 ends the game and
-# leaves both data files in the player's folder; the next start finds them
-# (no first-run notice).
+# leaves both data files in the player's folder; the next start finds them.
+# This build's score server is a placeholder, so neither start shows the
+# first-run notice and the new settings file has online sending off.
 #
 #   desktop_launch_test.sh BUILD_DIR
 set -euo pipefail
@@ -43,8 +44,6 @@ quit_with_f6() {
 }
 
 start
-notice=$(x_wait_window "Brickvault First run" "$app_pid")
-x_focus "$notice" key Return
 main=$(x_wait_window "Brickvault" "$app_pid")
 class=$(xprop -id "$main" WM_CLASS)
 [[ "$class" == *"\"$wm_class\""* ]] || fail "window class $class does not match StartupWMClass=$wm_class"
@@ -53,6 +52,9 @@ folder=$home/.local/share/brickvault
 for f in highscore.dat settings.dat; do
   [[ -s "$folder/$f" ]] || fail "no $f in $folder after F6"
 done
+grep -q $'^Firststarted=0\r$' "$folder/settings.dat" || fail "the first start is not recorded"
+grep -q $'^Online score submitting=0\r$' "$folder/settings.dat" \
+  || fail "a build without an online list turned sending on"
 
 start
 main=$(x_wait_window "Brickvault" "$app_pid")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR with prefix /usr and checks the
 # tree: exactly the expected files (the game's and the score server's, and
-# each install component on its own exactly its list), the launcher and the
+# each install component on its own exactly its list; a plain install, and
+# one for a single user under a home folder, the game's alone), the launcher and the
 # game executable, every icon the size its folder names, the desktop entry
 # and the AppStream metainfo valid, the files the launcher hands out equal
 # to the sources, the score server's unit naming the installed program
@@ -31,8 +32,23 @@ for component in game scores; do
   same_files "$(listed "$list")" "$(installed "$scratch/$component")" "the files of component $component"
 done
 
+# A plain install is the game's alone: the score server, its systemd unit
+# and its settings file come only with their component.
+DESTDIR=$scratch/plain cmake --install "$build" --prefix /usr > /dev/null
+same_files "$(listed "$lists"/installed_files.txt)" "$(installed "$scratch/plain")" \
+  "the files of a plain install"
+# So is the README's install for one user, into ~/.local.
+user_prefix=$scratch/home/.local
+cmake --install "$build" --prefix "$user_prefix" > /dev/null
+[[ -x "$user_prefix/bin/brickvault" ]] || fail "a per-user install has no bin/brickvault"
+strays=$(cd "$user_prefix" && find . -name '*.service' -o -path '*/systemd/*' -o -path './etc/*' \
+  -o -name 'brickvault-scores*')
+[[ -z "$strays" ]] || fail "a per-user install put the score server's files in place: $strays"
+
 dest=$scratch/all
-DESTDIR=$dest cmake --install "$build" --prefix /usr > /dev/null
+for component in game scores; do
+  DESTDIR=$dest cmake --install "$build" --prefix /usr --component $component > /dev/null
+done
 actual=$(installed "$dest")
 same_files "$(listed "$lists"/installed_files*.txt)" "$actual" "the installed files"
 
@@ -78,6 +94,14 @@ metainfo=$dest/usr/share/metainfo/io.github.brickvault.Brickvault.metainfo.xml
 report=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || { echo "$report" >&2; fail "appstreamcli rejects the metainfo"; }
 # Errors fail the validation above; warnings only show in the report.
 if grep -q '^W:' <<< "$report"; then echo "$report" >&2; fail "appstreamcli warns about the metainfo"; fi
+# The content rating says what the online list shares, and the description
+# names what the statistics panel shows.
+grep -q '<content_attribute id="social-info">intense</content_attribute>' "$metainfo" \
+  || fail "the metainfo does not declare that a chosen name goes to a public list"
+grep -q '<content_attribute id="social-chat">mild</content_attribute>' "$metainfo" \
+  || fail "the metainfo does not declare the players' interaction through the list"
+grep -q 'the level, the lines cleared and the points' "$metainfo" \
+  || fail "the metainfo does not describe the statistics panel"
 
 zcat "$dest/usr/share/man/man6/brickvault.6.gz" | grep -q '^brickvault \\- ' || fail "the manual page has no NAME line"
 zcat "$dest/usr/share/man/man1/brickvault-scores.1.gz" | grep -q '^brickvault-scores \\- ' \

@@ -8,6 +8,7 @@
 #   - a file the player replaced survives later runs, an upgrade brings new
 #     versions of the files the player left alone, a deleted file comes back;
 #   - XDG_DATA_HOME is honoured;
+#   - --help and --version reach the game without any folder being made;
 #   - a data home where the folder cannot be made, or cannot be written, ends
 #     in a clear message and a non-zero exit, without starting the game.
 #
@@ -65,6 +66,16 @@ run "$home" || fail "the third run failed"
 # XDG_DATA_HOME wins over HOME.
 XDG=$work/xdg run "$home" || fail "the run with XDG_DATA_HOME failed"
 [[ "$(head -n1 "$log")" == "$work/xdg/brickvault" ]] || fail "XDG_DATA_HOME not used: $(head -n1 "$log")"
+
+# --help and --version go to the game at once: no folder is made or filled.
+for option in --help --version -h; do
+  fresh=$work/fresh$option
+  mkdir "$fresh"
+  run "$fresh" -platform xcb "$option" || fail "$option failed"
+  [[ "$(tail -n +2 "$log")" == $'arg:-platform\narg:xcb\narg:'"$option" ]] \
+    || fail "$option not handed to the game: $(cat "$log")"
+  [[ ! -e "$fresh/.local" ]] || fail "$option made the player's folder"
+done
 
 # The folder cannot be made: its parent is a file.
 touch "$work/file"

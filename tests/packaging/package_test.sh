@@ -62,11 +62,38 @@ check_package() {
     || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings on $package"; }
   report=$(grep -v 'running with root privileges' "$work/lintian.log" || true)
   [[ -z "$report" ]] || { echo "$report" >&2; fail "lintian reports on $package: $report"; }
+  # Nor the hardening tags that only show as information: every program and
+  # module is bound at start and uses the checking variants of the C
+  # library's calls.
+  lintian -I --tags hardening-no-bindnow,hardening-no-fortify-functions "$deb" \
+    > "$work/hardening.log" 2>&1 || true
+  if grep -q 'hardening-no' "$work/hardening.log"; then
+    cat "$work/hardening.log" >&2; fail "lintian finds $package's binaries not hardened"
+  fi
+  rm -rf "$work/unpacked" && dpkg-deb -x "$deb" "$work/unpacked"
+  # (readelf's whole output first: grep -q stopping early would fail the
+  # pipeline.) The game's own calls to the C library show the checking
+  # variants; the rest goes through Qt.
+  while IFS= read -r elf; do
+    dynamic=$(readelf -d "$elf")
+    grep -Eq '\((FLAGS|FLAGS_1)\).*\b(BIND_NOW|NOW)\b' <<< "$dynamic" \
+      || fail "$package: ${elf#"$work/unpacked"} is not linked with -z now"
+    if [[ "$elf" == */libexec/brickvault/brickvault ]]; then
+      symbols=$(readelf --dyn-syms -W "$elf")
+      grep -Eq ' __[a-z0-9_]+_chk@' <<< "$symbols" \
+        || fail "$package: ${elf#"$work/unpacked"} calls no fortified function"
+    fi
+  done < <(find "$work/unpacked" -type f -exec sh -c 'head -c4 "$1" | grep -q ELF' sh {} \; -print)
   echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, Depends: $depends"
 }
 
 check_package "$game_deb" brickvault games game \
-  libqt6widgets6 libsdl2-mixer-2.0-0 libfluidsynth3 libc6 qt6-qpa-plugins timgm6mb-soundfont fonts-liberation
+  libqt6widgets6 libsdl2-mixer-2.0-0 libfluidsynth3 libc6 qt6-qpa-plugins fonts-liberation
+# The game's own soundfont plays its music; a General MIDI one is only for
+# music a player puts in its place.
+[[ "$(dpkg-deb -f "$game_deb" Depends)" != *soundfont* ]] || fail "brickvault depends on a soundfont"
+[[ "$(dpkg-deb -f "$game_deb" Recommends)" == "timgm6mb-soundfont | fluid-soundfont-gm" ]] \
+  || fail "brickvault recommends: $(dpkg-deb -f "$game_deb" Recommends)"
 dpkg-deb -c "$game_deb" | awk '$6 == "./usr/games/brickvault" && $1 == "-rwxr-xr-x" {ok=1} END {exit !ok}' \
   || fail "the launcher is not an executable in /usr/games"
 

@@ -45,8 +45,6 @@ cd "$work"
 "$program" &
 app_pid=$!
 x_stop_at_exit "$app_pid"
-notice=$(x_wait_window "Brickvault First run" "$app_pid")
-x_focus "$notice" key Return
 main=$(x_wait_window "Brickvault" "$app_pid")
 x_focus "$main" key F2
 # Play a few blocks, spread over the width of the well: turn some, send each
