@@ -186,6 +186,18 @@ void Game::TogglePause(bool AllowResume)
     }
 }
 
+void Game::Abandon()
+{
+    if (!GameExists())
+        return;
+    view_.SetDropTimerEnabled(false);
+    view_.SetPauseEnabled(false);
+    Playing = false;
+    Paused = false;
+    // Stopped whatever the setting says: nothing of this game may go on sounding.
+    view_.StopMusic();
+}
+
 void Game::BlockDropTimerTimer()
 {
     DropStep();

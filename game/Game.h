@@ -48,6 +48,10 @@ public:
     void TogglePause(bool AllowResume);
     void BlockDropTimerTimer();
     void FormKeyDown(int key);
+    // Ends a running or paused game on the spot, as leaving the program
+    // does: the timer and the music stop, and no game-end procedure runs,
+    // so its score is not entered anywhere. Without a game it does nothing.
+    void Abandon();
 
     // A game is running or paused.
     bool GameExists() const { return Playing || Paused; }

@@ -49,6 +49,11 @@ void Destroy(Window*& window)
 
 void DestroyWindows()
 {
+    // Whichever way the program is ending (a signal quits without closing
+    // the main window), no game may run on while the windows go: a failed
+    // save shows an error box, whose event loop would deliver its ticks.
+    if (Mainform)
+        Mainform->game().Abandon();
     Destroy(viewonlinescoresDlg);
     Destroy(highscoresfrm);
     Destroy(HighscorenameDlg);

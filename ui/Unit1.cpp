@@ -7,6 +7,7 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -215,6 +216,15 @@ void TMainform::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         ApplicationEvents1Minimize();
+}
+
+void TMainform::closeEvent(QCloseEvent* event)
+{
+    // Closing the window ends the program: a running game ends here and now,
+    // before shutdown writes the files and may show an error box, so that
+    // it cannot go on unseen behind that box or end in a name prompt.
+    game_.Abandon();
+    QMainWindow::closeEvent(event);
 }
 
 void TMainform::BlockDropTimerTimer() { game_.BlockDropTimerTimer(); }

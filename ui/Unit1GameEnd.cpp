@@ -40,6 +40,11 @@ bool PlayerWantsToSubmit(QWidget* parent)
 
 void TMainform::GameEnded()
 {
+    // At shutdown the dialogs go before the main window and its saves: a
+    // game that ends then has no dialog to ask with, and its score is not
+    // entered.
+    if (!HighscorenameDlg)
+        return;
     if (HighScoreRank() == -1)
         return;
     HighscorenameDlg->PointsLabel->setText(QStringLiteral("Points: %1").arg(game_.Points));
@@ -49,6 +54,8 @@ void TMainform::GameEnded()
         return;
     const QString name = HighscorenameDlg->HighscoreName->text();
     if (name.isEmpty())
+        return;
+    if (!FrmSubmittingscore || !DlgOnlineScore || !highscoresfrm)
         return;
 
     HighScores.InsertAt(HighScoreRank(), ToAnsi(name), game_.Points);

@@ -1,55 +1,16 @@
 #include "Unit3.h"
 
 #include "DialogLook.h"
+#include "FilteredLineEdit.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QStringView>
-#include <QValidator>
 
 THighscorenameDlg* HighscorenameDlg = nullptr;
 
 using namespace brickvault;
-
-namespace {
-
-// The one gate of the name field: every change of its text, whether typed,
-// committed by an input method, pasted or dropped, passes through here, and
-// each character the filter refuses is taken out again. Editing keys
-// (Delete, arrows, Home, End, selection, cut, paste) change the text without
-// typing characters, so they are never refused.
-class NameCharacterFilter : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& cursor) const override
-    {
-        QString kept;
-        kept.reserve(input.size());
-        int keptBeforeCursor = 0;
-        qsizetype i = 0;
-        for (const char32_t character : QStringView(input).toUcs4()) {
-            // A character outside the basic plane takes two UTF-16 units.
-            const qsizetype units = character > 0xFFFF ? 2 : 1;
-            if (THighscorenameDlg::NameCharacterAllowed(character)) {
-                kept += QStringView(input).mid(i, units);
-                if (i < cursor)
-                    ++keptBeforeCursor;
-            }
-            i += units;
-        }
-        if (kept.size() != input.size()) {
-            input = kept;
-            cursor = keptBeforeCursor;
-        }
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
 {
@@ -83,10 +44,12 @@ THighscorenameDlg::THighscorenameDlg(QWidget* parent) : NoCancelDialog(parent)
     Label2 = new QLabel(QStringLiteral("Please Enter Your initials below"), this);
     Label2->move(88, 120);
 
-    HighscoreName = new QLineEdit(this);
+    // Refused characters are taken out before they reach the field, on
+    // every way in (keys, input methods, pastes, drops), so that one never
+    // costs the text, the selection or the undo history.
+    HighscoreName = new FilteredLineEdit(&THighscorenameDlg::NameCharacterAllowed, this);
     HighscoreName->setGeometry(32, 144, 257, 21);
     HighscoreName->setMaxLength(20);
-    HighscoreName->setValidator(new NameCharacterFilter(HighscoreName));
 
     OKBtn = new QPushButton(QStringLiteral("Add My Score"), this);
     OKBtn->setGeometry(55, 196, 90, 25);

@@ -1,9 +1,13 @@
 // Start-up, the first-run notice and shutdown of the whole program.
+#include "MusicPlayer.h"
 #include "ProgramFixture.h"
 #include "Unit5.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
 
 using namespace brickvault;
 using namespace brickvault::testing;
@@ -123,4 +127,84 @@ TEST_F(Startup, AFailedSaveAtExitShowsTheErrorAndShutdownGoesOn)
     EXPECT_EQ(Mainform, nullptr) << "shutdown went on";
     EXPECT_EQ(ReadFile("highscore.dat"), before);
     EXPECT_TRUE(ReadFile("settings.dat").contains("Firststarted=0")) << "settings were written first";
+}
+
+// The settings cannot be written (settings.dat is a folder), so shutdown
+// stops at an error box while the main window still exists. A game running
+// at the exit must have ended before that: no tick moves it on behind the
+// box, no music plays, and a game that would have ended with a high score
+// asks for no name; then the table is written unchanged.
+TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
+{
+    using brickvault::audio::MusicPlayer;
+    struct ExitPath {
+        const char* what;
+        std::function<void()> leave;
+        bool closesTheWindow;
+    };
+    const ExitPath paths[] = {
+        {"F6", [] { QTest::keyClick(Mainform, Qt::Key_F6); }, true},
+        {"the close box", [] { Mainform->close(); }, true},
+        // A signal quits the event loop without closing the main window.
+        {"a quit that leaves the window open", [] {}, false},
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir("settings.dat"));
+    ASSERT_TRUE(QFile::copy(MUSIC_DIR "/zirodo.mid", folder.filePath("zirodo.mid")));
+
+    for (const ExitPath& path : paths) {
+        SCOPED_TRACE(path.what);
+        QFile::remove(folder.filePath("highscore.dat"));
+        StartAndDismissNotice();
+        ASSERT_TRUE(Mainform->game().MusicOn);
+        QTest::keyClick(Mainform, Qt::Key_F2);
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(Mainform, Qt::Key_Down);
+        ASSERT_TRUE(Mainform->game().Playing);
+        ASSERT_EQ(Mainform->GameMusic->Mode(), MusicPlayer::MusicMode::Playing);
+        FillWellToTheTop(); // the next lock would end the game...
+        Mainform->game().Points = 5000; // ...with a score that enters the table
+
+        path.leave();
+        if (path.closesTheWindow) {
+            EXPECT_FALSE(Mainform->isVisible());
+            EXPECT_FALSE(Mainform->game().GameExists()) << "ended as the window closed";
+            EXPECT_FALSE(Mainform->BlockDropTimer->isActive());
+        }
+
+        // What the error box finds while it is open.
+        struct {
+            QString text;
+            bool timerRunning = true, playing = true, paused = true, musicPlaying = true;
+            bool otherWindow = false;
+        } seen;
+        ModalAnswer answer({[&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            seen.text = box->text();
+            seen.timerRunning = Mainform->BlockDropTimer->isActive();
+            seen.playing = Mainform->game().Playing;
+            seen.paused = Mainform->game().Paused;
+            seen.musicPlaying = Mainform->GameMusic->Mode() == MusicPlayer::MusicMode::Playing;
+            // The ticks the drop timer would deliver behind the box, and the
+            // game-end procedure itself, with the dialogs already gone.
+            for (int tick = 0; tick < kWellHeight; ++tick)
+                Mainform->BlockDropTimerTimer();
+            Mainform->GameEnded();
+            seen.otherWindow = QApplication::activeModalWidget() != box;
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        }});
+        Stop();
+
+        EXPECT_TRUE(answer.allAnswered());
+        EXPECT_EQ(seen.text, "Unable to write to ./settings.dat.");
+        EXPECT_FALSE(seen.timerRunning);
+        EXPECT_FALSE(seen.playing);
+        EXPECT_FALSE(seen.paused);
+        EXPECT_FALSE(seen.musicPlaying);
+        EXPECT_FALSE(seen.otherWindow) << "no name prompt, no table";
+        EXPECT_EQ(Mainform, nullptr) << "shutdown went on";
+        EXPECT_EQ(ReadFile("highscore.dat"), DefaultRecord().repeated(10)) << "the score was not entered";
+    }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 using namespace brickvault;
@@ -389,4 +390,59 @@ TEST_F(Controller, ALevelUpChangesThePeriodAtTheLock)
     EXPECT_EQ(game->Level, 2);
     EXPECT_EQ(view.timerInterval, 440);
     EXPECT_EQ(Count("SetDropTimerInterval(440)"), 1);
+}
+
+// Leaving the program ends a running or paused game on the spot; a game that
+// is already over, or none at all, is left alone. Afterwards no tick or key
+// can end it and call the game-end procedure.
+TEST_F(Controller, AbandonEndsAGameWithoutTheGameEndProcedure)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        Calls calls;
+    };
+    const Calls ended{"SetDropTimerEnabled(0)", "SetPauseEnabled(0)", "StopMusic"};
+    const Case cases[] = {
+        {"running", [] {}, ended},
+        {"paused", [this] { game->TogglePause(true); }, ended},
+        {"paused with the music off",
+         [this] {
+             game->MusicOn = false;
+             game->TogglePause(true);
+         },
+         ended},
+        {"already over",
+         [this] {
+             for (int y = 2; y < 20; ++y)
+                 FillRowExcept(y, y % 2 ? 0 : 1);
+             game->BlockDropTimerTimer();
+             ASSERT_FALSE(game->GameExists());
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start({5, 0, 5, 0});
+        c.setUp();
+        for (int y = 2; y < 20; ++y)
+            FillRowExcept(y, y % 2 ? 0 : 1); // the next lock would end the game
+        view.calls.clear();
+
+        game->Abandon();
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_FALSE(game->Playing);
+        EXPECT_FALSE(game->Paused);
+        EXPECT_FALSE(view.pauseEnabled);
+        EXPECT_FALSE(view.timerEnabled);
+
+        view.calls.clear();
+        for (int i = 0; i < kWellHeight; ++i) {
+            game->BlockDropTimerTimer();
+            game->FormKeyDown(VK_DOWN);
+            game->TogglePause(true);
+        }
+        EXPECT_EQ(Count("GameEnded"), 0);
+        EXPECT_FALSE(game->GameExists());
+    }
 }

@@ -1,6 +1,7 @@
 // The name field of the high-score dialog: editing keys edit, and every way
 // text comes in (keys, input method, paste, drop) passes the same character
-// filter. Keys carry the texts X11 gives them (Delete is "\x7f").
+// filter, which refuses characters before they reach the field. Keys carry
+// the texts X11 gives them (Delete is "\x7f").
 #include "Unit3.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,14 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -142,6 +145,99 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ab Cde", 6},
         // Dropped text.
         FieldCase{"drop", "Ab", 0, Drop("c-d " + kEmoji + "9"), "Abcd 9", 6}));
+
+namespace {
+
+// The Paste item of the field's own context menu.
+Action ContextMenuPaste(const QString& clipboard)
+{
+    return [=](QLineEdit* field) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith("&Paste"))
+                paste = action;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    };
+}
+
+// A name typed key by key, so that the field's undo history holds it, then
+// the action; the kept name may be selected first, as at every prompt after
+// the first.
+struct KeptNameCase {
+    const char* what;
+    QString typed;
+    bool selected;
+    Action action;
+    QString after;
+    QString selectedAfter;
+    std::optional<QString> afterUndo; // after one undo; not looked at when empty
+};
+
+void PrintTo(const KeptNameCase& c, std::ostream* os) { *os << c.what; }
+
+class KeptName : public ::testing::TestWithParam<KeptNameCase> {};
+
+const QString k18 = "ABCDEFGHIJKLMNOPQR";
+
+} // namespace
+
+TEST_P(KeptName, RefusedCharactersChangeNothing)
+{
+    const KeptNameCase& c = GetParam();
+    THighscorenameDlg dialog;
+    dialog.show();
+    QLineEdit* field = dialog.HighscoreName;
+    for (const QChar character : c.typed)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    ASSERT_EQ(field->text(), c.typed);
+    if (c.selected)
+        field->selectAll();
+
+    c.action(field);
+
+    EXPECT_EQ(field->text(), c.after);
+    EXPECT_EQ(field->selectedText(), c.selectedAfter);
+    if (c.afterUndo) {
+        field->undo();
+        EXPECT_EQ(field->text(), *c.afterUndo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, KeptName,
+    ::testing::Values(
+        // A refused character over the kept name: nothing changes, and undo
+        // takes back the typing as if the key had never come.
+        KeptNameCase{"a hyphen over the kept name", "Zed", true, Key(Qt::Key_Minus, "-"), "Zed", "Zed", ""},
+        KeptNameCase{"an accented letter over the kept name", "Zed", true,
+                     Key(Qt::Key_Eacute, QString(QChar(0xE9))), "Zed", "Zed", ""},
+        KeptNameCase{"a full stop over the kept name", "Zed", true, Key(Qt::Key_Period, "."), "Zed", "Zed", ""},
+        KeptNameCase{"an emoji over the kept name", "Zed", true, Typed(kEmoji), "Zed", "Zed", ""},
+        KeptNameCase{"a hyphen after typing", "Ab", false, Key(Qt::Key_Minus, "-"), "Ab", "", ""},
+        // An accepted character replaces the kept name; undo brings it back.
+        KeptNameCase{"a letter over the kept name", "Zed", true, Key(Qt::Key_B, "B"), "B", "", "Zed"},
+        KeptNameCase{"a letter and a refused character at once", "Zed", true, Typed("B."), "B", "", "Zed"},
+        // Pastes keep every accepted character that fits.
+        KeptNameCase{"a paste of refused characters only over the kept name", "Zed", true,
+                     PasteWith(kCtrlV, "-.!" + QString(QChar(0xE9))), "Zed", "Zed", ""},
+        KeptNameCase{"a paste over the kept name", "Zed", true, PasteWith(kCtrlV, "x-y"), "xy", "", "Zed"},
+        KeptNameCase{"a paste that fills the field", k18, false, PasteWith(kCtrlV, "-x.y"), k18 + "xy", "",
+                     std::nullopt},
+        KeptNameCase{"a paste longer than the room", k18, false, PasteWith(kShiftInsert, "a-b-c-d"),
+                     k18 + "ab", "", std::nullopt},
+        KeptNameCase{"the context menu's paste over the kept name", "Zed", true, ContextMenuPaste("-x.y"),
+                     "xy", "", "Zed"},
+        KeptNameCase{"the context menu's paste of refused characters only", "Zed", true,
+                     ContextMenuPaste("-."), "Zed", "Zed", ""},
+        // Dropped text with nothing accepted in it is not taken.
+        KeptNameCase{"a drop of refused characters only", "Zed", true, Drop("-."), "Zed", "Zed", ""}));
 
 TEST(NameDialog, ReopeningPutsTheFocusInTheNameFieldWithTheKeptNameSelected)
 {
