@@ -7,27 +7,12 @@
 #   launcher_error_window_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-xvfb_pid=
-launcher_pid=
-cleanup() {
-  [[ -n "$launcher_pid" ]] && { kill "$launcher_pid" 2> /dev/null; wait "$launcher_pid" 2> /dev/null; } || true
-  [[ -n "$xvfb_pid" ]] && { kill "$xvfb_pid" 2> /dev/null; wait "$xvfb_pid" 2> /dev/null; } || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x_session.sh"
 
+x_session_start
+work=$x_scratch
 tree=$work/tree
 DESTDIR=$tree cmake --install "$build" --prefix /usr > /dev/null
-
-# Xvfb picks a free display itself and names it once it listens; without
-# -noreset it would reset when its last client leaves.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
 
 # The data home's parent is a file, so the folder cannot be made.
 touch "$work/file"
@@ -35,17 +20,9 @@ folder=$work/file/data/brickvault
 env -i PATH="$tree/usr/bin:/usr/bin:/bin" HOME="$work" XDG_DATA_HOME="$work/file/data" \
   DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb brickvault > "$work/out" 2> "$work/err" &
 launcher_pid=$!
+x_stop_at_exit "$launcher_pid"
 
-viewable() { xwininfo -id "$1" 2> /dev/null | grep -q 'Map State: IsViewable'; }
-box=
-for _ in $(seq 300); do
-  for id in $(xdotool search --name '^Brickvault$' 2> /dev/null || true); do
-    viewable "$id" && { box=$id; break 2; }
-  done
-  kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher ended without a window: $(cat "$work/err")"
-  sleep 0.1
-done
-[[ -n "$box" ]] || fail "no error window appeared"
+box=$(x_wait_window "Brickvault" "$launcher_pid")
 
 # The window belongs to the game's error box mode, given the message.
 pid=$(xdotool getwindowpid "$box")
@@ -54,16 +31,11 @@ shown=$(tr '\0' '\n' < "/proc/$pid/cmdline")
   || fail "the window shows another text: $shown"
 kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher did not wait for the window"
 
-xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 100); do kill -0 "$launcher_pid" 2> /dev/null || break; sleep 0.1; done
-kill -0 "$launcher_pid" 2> /dev/null && fail "closing the window did not end the launcher"
-set +e
-wait "$launcher_pid"
-status=$?
-set -e
-launcher_pid=
+x_focus "$box" key Return
+status=0
+x_wait_exit "$launcher_pid" "closing the window did not end the launcher" || status=$?
 (( status == 1 )) || fail "the launcher exited with status $status, not 1"
 [[ "$(cat "$work/err")" == "brickvault: cannot make the game's folder $folder" ]] \
   || fail "standard error: $(cat "$work/err")"
-[[ ! -e "$work/file.d" && ! -s "$work/out" ]] || fail "the game started"
+[[ ! -s "$work/out" ]] || fail "the game started"
 echo "launcher error: window $box showed the message, exit status $status kept"

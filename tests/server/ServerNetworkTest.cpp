@@ -102,8 +102,9 @@ TEST_F(ScoreServerNetwork, AnswersAClientThatEndsItsSideRightAfterTheRequest)
             // The whole body, as long as the answer says.
             EXPECT_EQ(BodyOf(answer.bytes).size(), HeaderOf(answer.bytes, "Content-Length").toInt());
             // A submission's answer comes only once its row is committed.
-            if (request.contains("action=add"))
+            if (request.contains("action=add")) {
                 EXPECT_EQ(BodyOf(answer.bytes), "stored\n");
+            }
         }
     }
 }
