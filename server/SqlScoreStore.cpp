@@ -42,6 +42,11 @@ QStringList MigrationStep(int fromVersion, bool postgresql)
             QStringLiteral("CREATE INDEX scores_by_time ON scores (submitted_at)"),
             QStringLiteral("CREATE INDEX scores_by_address ON scores (address, submitted_at)"),
         };
+    // The duplicate check looks for one name and score from one address:
+    // without this index it walks every recent row from that address, which
+    // behind a proxy or from a busy address is most of the table.
+    if (fromVersion == 1)
+        return {QStringLiteral("CREATE INDEX scores_by_submitter ON scores (address, name, score, submitted_at)")};
     return {};
 }
 

@@ -20,7 +20,7 @@ class QSqlQuery;
 class SqlScoreStore : public ScoreStore {
 public:
     // The version Open() migrates to.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // How long a statement waits for a lock another connection holds.
     static constexpr int kLockTimeoutMs = 1000;
     // How long any one statement may run on PostgreSQL.

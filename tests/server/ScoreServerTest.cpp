@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -132,6 +133,15 @@ public:
     {
         QSqlQuery query(db_);
         return query.exec(sql) ? QString() : query.lastError().text();
+    }
+    // The first column of the first row sql gives, as text; its error text
+    // when it fails.
+    QString Value(const QString& sql)
+    {
+        QSqlQuery query(db_);
+        if (!query.exec(sql))
+            return query.lastError().text();
+        return query.next() ? query.value(0).toString() : QString();
     }
 
 private:
@@ -504,6 +514,40 @@ TEST_P(ScoreServer, CommitsReachTheDiskWhateverTheDatabaseDefault)
 }
 
 // Only a database server can go away under the score server.
+TEST_P(ScoreServer, BringsASchemaOfTheFirstVersionUpToDateAndKeepsItsRows)
+{
+    const QString database = NewDatabase();
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("db"))));
+    const bool postgresql = GetParam() == Backend::Postgresql;
+    {
+        // The schema as the first version of the server made it.
+        auto side = Side();
+        for (const QString& sql :
+             {postgresql ? QStringLiteral("CREATE TABLE scores (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL, "
+                                          "score INTEGER NOT NULL, submitted_at BIGINT NOT NULL, address TEXT NOT NULL)")
+                         : QStringLiteral("CREATE TABLE scores (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                                          "score INTEGER NOT NULL, submitted_at BIGINT NOT NULL, address TEXT NOT NULL)"),
+              QStringLiteral("CREATE INDEX scores_by_score ON scores (score DESC, submitted_at)"),
+              QStringLiteral("CREATE INDEX scores_by_time ON scores (submitted_at)"),
+              QStringLiteral("CREATE INDEX scores_by_address ON scores (address, submitted_at)"),
+              QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+              QStringLiteral("INSERT INTO schema_version (version) VALUES (1)"),
+              QStringLiteral("INSERT INTO scores (name, score, submitted_at, address) "
+                             "VALUES ('Early', 77, 1700000000, '10.0.0.1')")})
+            ASSERT_EQ(side->Run(sql), QString()) << sql.toStdString();
+    }
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, database));
+    EXPECT_EQ(ListOf(ListsWith(server.port(), 1), "allTime"), (QList<Row>{{"Early", 77}}));
+    auto side = Side();
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("2"));
+    EXPECT_EQ(side->Value(postgresql
+                              ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'scores_by_submitter'")
+                              : QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
+                                               "WHERE type = 'index' AND name = 'scores_by_submitter'")),
+              QStringLiteral("1"));
+}
+
 class ScoreServerOnPostgresql : public ScoreServer {};
 
 TEST_P(ScoreServerOnPostgresql, GoesOnAfterTheDatabaseServerRestarts)
