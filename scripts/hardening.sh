@@ -39,6 +39,12 @@ peak_memory_tests='BodyIsDiscardedNotKept'
 # Packages are made from the plain build (test.sh checks that one), never
 # from this instrumented one.
 not_here='^Packaging\.DebianPackage$'
+# The server out of descriptors: its first virtual call after accept fails
+# is reported as a call on an invalid object ("memory cannot be printed"),
+# with no use after free behind it. The sanitizer reads memory through a pipe
+# to check it, and the process has no descriptor left for one. The plain
+# build runs this test.
+not_here+='|^ScoreServerNetwork\.WaitsQuietlyWhileOutOfDescriptorsAndServesAgainAfterwards$'
 (cd "$asan_build" && ctest --output-on-failure -j"$jobs" -E "$peak_memory_tests|$not_here") || failed=1
 (cd "$asan_build" && ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=0 \
   ctest --output-on-failure -R "$peak_memory_tests") || failed=1
