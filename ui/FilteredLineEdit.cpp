@@ -106,26 +106,28 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(allowedPart.isAccepted());
 }
 
+bool FilteredLineEdit::NothingAllowedIn(const QMimeData* data) const
+{
+    const QString text = data->text();
+    return !text.isEmpty() && Allowed(text).isEmpty();
+}
+
 void FilteredLineEdit::dragEnterEvent(QDragEnterEvent* event)
 {
     // Text with nothing allowed in it is refused at once, before hovering
     // moves the cursor and with it the selection.
-    const QString text = event->mimeData()->text();
-    if (!text.isEmpty() && Allowed(text).isEmpty()) {
+    if (NothingAllowedIn(event->mimeData()))
         event->ignore();
-        return;
-    }
-    QLineEdit::dragEnterEvent(event);
+    else
+        QLineEdit::dragEnterEvent(event);
 }
 
 void FilteredLineEdit::dragMoveEvent(QDragMoveEvent* event)
 {
-    const QString text = event->mimeData()->text();
-    if (!text.isEmpty() && Allowed(text).isEmpty()) {
+    if (NothingAllowedIn(event->mimeData()))
         event->ignore();
-        return;
-    }
-    QLineEdit::dragMoveEvent(event);
+    else
+        QLineEdit::dragMoveEvent(event);
 }
 
 void FilteredLineEdit::dropEvent(QDropEvent* event)

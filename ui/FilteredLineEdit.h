@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 
+class QMimeData;
+
 #include <functional>
 
 namespace brickvault {
@@ -39,6 +41,8 @@ private:
     // returns true. Returns false when nothing is refused, which leaves the
     // paste to the field itself.
     bool InsertAllowedPart(const QString& text);
+    // Dragged text of which nothing would be kept.
+    bool NothingAllowedIn(const QMimeData* data) const;
 
     CharacterTest allowed_;
 };
