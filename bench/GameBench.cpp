@@ -25,8 +25,9 @@ void BM_DropStepLockingFourRows(benchmark::State& state)
     game.StartGame();
     for (auto _ : state) {
         state.PauseTiming();
+        if (!game.Playing())
+            game.StartGame(); // the last round may have ended the game
         FillNearlyFull(game);
-        game.Playing = true;
         game.CurBlock = 1;
         game.CurRotation = 1;
         game.BlockX = 6;

@@ -7,7 +7,6 @@ namespace brickvault::bench {
 
 class NullView : public GameView {
 public:
-    bool pauseEnabled = false;
     void RestorePlayField() override {}
     void DrawPlayField() override {}
     void DrawBlock(int, int, int, int) override {}
@@ -24,10 +23,7 @@ public:
     void StopMusic() override {}
     void SetDropTimerEnabled(bool) override {}
     void SetDropTimerInterval(int) override {}
-    void SetPauseEnabled(bool enabled) override { pauseEnabled = enabled; }
-    bool PauseEnabled() const override { return pauseEnabled; }
-    void SetPauseCaption(const std::string&) override {}
-    void SetCaption(const std::string&) override {}
+    void GameStateChanged(GameState) override {}
     void GameEnded() override {}
 };
 

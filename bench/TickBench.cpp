@@ -50,7 +50,7 @@ void BM_TickOnAFullWell(benchmark::State& state)
     game.BlockX = 6;
     for (auto _ : state) {
         game.BlockY = 0;
-        game.BlockDropTimerTimer();
+        game.Tick();
         window->PlayFieldImg->repaint();
     }
 }

@@ -102,8 +102,7 @@ void Game::StartGame()
     Lines = 0;
     Points = 0;
     UpdateLevel();
-    Playing = true;
-    Paused = false;
+    state_ = GameState::Running;
     BlockX = 6; // the first block of a game enters one column further right
     BlockY = 0;
     view_.SetDropTimerEnabled(true);
@@ -115,9 +114,7 @@ void Game::StartGame()
     view_.ClearStats();
     view_.DrawStats();
 
-    view_.SetPauseEnabled(true);
-    view_.SetPauseCaption(kPauseItemCaption);
-    view_.SetCaption(kCaption);
+    view_.GameStateChanged(state_);
 
     // The music follows the player's setting; a new game does not change it.
     if (MusicOn) {
@@ -128,7 +125,7 @@ void Game::StartGame()
 
 void Game::DropStep()
 {
-    if (!Playing)
+    if (!Playing())
         return;
     if (BlockFits(BlockX, BlockY + 1, CurRotation)) {
         ++BlockY;
@@ -148,42 +145,48 @@ void Game::DropStep()
     if (BlockFits(5, 0, CurRotation))
         return;
 
-    // Game over. The picture is drawn while Playing is still set.
+    // Game over. The picture is drawn while the game still runs.
     view_.ShowGameOver();
-    view_.SetPauseEnabled(false);
     view_.SetDropTimerEnabled(false);
-    Playing = false;
+    EnterState(GameState::NoGame);
     if (MusicOn)
         view_.StopMusic();
     view_.GameEnded();
 }
 
-void Game::TogglePause(bool AllowResume)
+void Game::EnterState(GameState state)
 {
-    if (!view_.PauseEnabled())
+    state_ = state;
+    view_.GameStateChanged(state);
+}
+
+void Game::Pause()
+{
+    if (!Playing())
         return;
-    if (Playing) {
-        view_.SetPauseCaption(kResumeItemCaption);
-        view_.SetCaption(kPausedCaption);
-        Playing = false;
-        Paused = true;
-        view_.DrawPauseNotice();
-        if (SoundOn)
-            view_.PlaySound("pause.wav", SoundWait::Async);
-        if (MusicOn)
-            view_.StopMusic();
-    } else if (AllowResume) {
-        view_.SetPauseCaption(kPauseItemCaption);
-        view_.SetCaption(kCaption);
-        Playing = true;
-        Paused = false;
-        view_.ClearStats();
-        view_.DrawStats();
-        if (SoundOn)
-            view_.PlaySound("pause.wav", SoundWait::Async);
-        if (MusicOn)
-            view_.PlayMusic();
+    EnterState(GameState::Paused);
+    view_.DrawPauseNotice();
+    if (SoundOn)
+        view_.PlaySound("pause.wav", SoundWait::Async);
+    if (MusicOn)
+        view_.StopMusic();
+}
+
+void Game::TogglePause()
+{
+    if (Playing()) {
+        Pause();
+        return;
     }
+    if (!Paused())
+        return;
+    EnterState(GameState::Running);
+    view_.ClearStats();
+    view_.DrawStats();
+    if (SoundOn)
+        view_.PlaySound("pause.wav", SoundWait::Async);
+    if (MusicOn)
+        view_.PlayMusic();
 }
 
 void Game::Abandon()
@@ -191,29 +194,26 @@ void Game::Abandon()
     if (!GameExists())
         return;
     view_.SetDropTimerEnabled(false);
-    view_.SetPauseEnabled(false);
-    Playing = false;
-    Paused = false;
+    EnterState(GameState::NoGame);
     // Stopped whatever the setting says: nothing of this game may go on sounding.
     view_.StopMusic();
 }
 
-void Game::BlockDropTimerTimer()
+void Game::Tick()
 {
     DropStep();
     view_.RedrawPlayField();
 }
 
-void Game::FormKeyDown(int key)
+void Game::KeyPressed(ArrowKey key)
 {
-    if (!Playing)
+    if (!Playing())
         return;
     switch (key) {
-    case VK_LEFT: Move(-1); break;
-    case VK_RIGHT: Move(+1); break;
-    case VK_UP: Turn(); break;
-    case VK_DOWN: PushDown(); break;
-    default: break;
+    case ArrowKey::Left: Move(-1); break;
+    case ArrowKey::Right: Move(+1); break;
+    case ArrowKey::Up: Turn(); break;
+    case ArrowKey::Down: PushDown(); break;
     }
 }
 

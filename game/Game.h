@@ -18,13 +18,8 @@ inline constexpr int kMaxLevel = 20;
 // The well, indexed [x][y]: column by column, row 0 at the top.
 using PlayFieldGrid = std::array<std::array<Cell, kWellHeight>, kWellWidth>;
 
-// Key codes of the four arrow keys.
-enum ArrowKey : int { VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40 };
-
-inline constexpr const char* kCaption = "Brickvault";
-inline constexpr const char* kPausedCaption = "Brickvault - Paused";
-inline constexpr const char* kPauseItemCaption = "Pause";
-inline constexpr const char* kResumeItemCaption = "Resume Game";
+// The four keys that steer the falling block.
+enum class ArrowKey { Left, Up, Right, Down };
 
 class Game {
 public:
@@ -45,16 +40,23 @@ public:
     // The controller.
     void StartGame();
     void DropStep();
-    void TogglePause(bool AllowResume);
-    void BlockDropTimerTimer();
-    void FormKeyDown(int key);
+    // Pauses a running game: losing the focus, minimising, opening a dialog.
+    void Pause();
+    // The Pause command: pauses a running game, resumes a paused one.
+    void TogglePause();
+    // One tick of the drop timer.
+    void Tick();
+    void KeyPressed(ArrowKey key);
     // Ends a running or paused game on the spot, as leaving the program
     // does: the timer and the music stop, and no game-end procedure runs,
     // so its score is not entered anywhere. Without a game it does nothing.
     void Abandon();
 
+    GameState State() const { return state_; }
+    bool Playing() const { return state_ == GameState::Running; }
+    bool Paused() const { return state_ == GameState::Paused; }
     // A game is running or paused.
-    bool GameExists() const { return Playing || Paused; }
+    bool GameExists() const { return state_ != GameState::NoGame; }
     // The drop timer's period at a level.
     static int DropInterval(int level) { return 480 - 20 * level; }
 
@@ -69,8 +71,6 @@ public:
     int Points = 0;
     int Lines = 0;
     int Level = 0;
-    bool Playing = false;
-    bool Paused = false;
 
     // Settings the rules read; loaded with the other settings.
     bool SoundOn = false;
@@ -80,9 +80,11 @@ private:
     void Move(int dx);
     void Turn();
     void PushDown();
+    void EnterState(GameState state);
 
     GameView& view_;
     std::unique_ptr<RandomSource> random_;
+    GameState state_ = GameState::NoGame;
 };
 
 } // namespace brickvault

@@ -1,13 +1,16 @@
 #pragma once
 // Everything the game asks of the rest of the program: drawing, sounds, the
-// music, the drop timer, the Pause menu item, the window caption and the
-// game-end procedure. The main window implements it.
+// music, the drop timer, showing the game's state and the game-end
+// procedure. The main window implements it.
 
 #include <string>
 
 namespace brickvault {
 
 enum class SoundWait { Async, Sync };
+
+// No game yet or the last one over; a game running; a game paused.
+enum class GameState { NoGame, Running, Paused };
 
 class GameView {
 public:
@@ -36,12 +39,9 @@ public:
     virtual void SetDropTimerEnabled(bool enabled) = 0;
     virtual void SetDropTimerInterval(int milliseconds) = 0;
 
-    // The Pause menu item; its enabled flag records that a game exists.
-    virtual void SetPauseEnabled(bool enabled) = 0;
-    virtual bool PauseEnabled() const = 0;
-    virtual void SetPauseCaption(const std::string& caption) = 0;
-
-    virtual void SetCaption(const std::string& caption) = 0;
+    // The game went into another state; the window shows it (its caption,
+    // the Pause command) as it sees fit.
+    virtual void GameStateChanged(GameState state) = 0;
 
     // The game is over: name entry, high-score window and so on.
     virtual void GameEnded() = 0;

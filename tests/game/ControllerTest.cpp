@@ -48,7 +48,7 @@ protected:
         const int limit = kWellHeight + 1;
         for (int i = 0; i < limit; ++i) {
             const int y = game->BlockY;
-            game->BlockDropTimerTimer();
+            game->Tick();
             if (game->BlockY <= y)
                 return;
         }
@@ -83,12 +83,11 @@ TEST_F(Controller, StartGameDrawsAndSetsUpInOrder)
     EXPECT_EQ(fresh.Lines, 0);
     EXPECT_EQ(fresh.Level, 1);
     EXPECT_EQ(fresh.PlayField[0][19], 0);
-    EXPECT_TRUE(fresh.Playing);
-    EXPECT_FALSE(fresh.Paused);
+    EXPECT_TRUE(fresh.Playing());
+    EXPECT_FALSE(fresh.Paused());
     EXPECT_EQ(view.calls, (Calls{"SetDropTimerInterval(460)", "SetDropTimerEnabled(1)",
                                  "RestorePlayField", "DrawBlock(6,0,6,1)", "ClearPreview",
-                                 "DrawPreview", "ClearStats", "DrawStats", "SetPauseEnabled(1)",
-                                 "SetPauseCaption(Pause)", "SetCaption(Brickvault)",
+                                 "DrawPreview", "ClearStats", "DrawStats", "GameStateChanged(Running)",
                                  "RewindMusic", "PlayMusic"}));
 }
 
@@ -116,7 +115,7 @@ TEST_F(Controller, FirstBlockEntersAtColumnSixLaterBlocksAtFive)
 TEST_F(Controller, TickMovesTheBlockDownAndRedraws)
 {
     Start();
-    game->BlockDropTimerTimer();
+    game->Tick();
     EXPECT_EQ(game->BlockY, 1);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"}));
 }
@@ -125,7 +124,7 @@ TEST_F(Controller, LockCallsInOrder)
 {
     Start({5, 0, 1, 1, 7, 3}); // a vertical bar falls, a square is next
     game->BlockY = 16;         // resting on the floor
-    game->BlockDropTimerTimer();
+    game->Tick();
     EXPECT_EQ(view.calls, (Calls{"PlaySound(drop.wav,sync)", "SetDropTimerInterval(460)",
                                  "ClearStats", "DrawStats", "ClearPreview", "DrawPreview",
                                  "RedrawPlayField"}));
@@ -163,17 +162,17 @@ TEST_F(Controller, GameOverCallsInOrderWithThePictureDrawnWhilePlaying)
     std::vector<bool> playingAt;
     view.onCall = [&](const std::string& call) {
         if (call == "ShowGameOver" || call == "GameEnded")
-            playingAt.push_back(game->Playing);
+            playingAt.push_back(game->Playing());
     };
-    game->BlockDropTimerTimer();
+    game->Tick();
     EXPECT_EQ(view.calls, (Calls{"PlaySound(drop.wav,sync)", "SetDropTimerInterval(460)",
                                  "ClearStats", "DrawStats", "ClearPreview", "DrawPreview",
-                                 "ShowGameOver", "SetPauseEnabled(0)", "SetDropTimerEnabled(0)",
+                                 "ShowGameOver", "SetDropTimerEnabled(0)", "GameStateChanged(NoGame)",
                                  "StopMusic", "GameEnded", "RedrawPlayField"}));
     EXPECT_EQ(playingAt, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(game->Playing);
-    EXPECT_FALSE(game->Paused);
-    EXPECT_FALSE(view.pauseEnabled);
+    EXPECT_FALSE(game->Playing());
+    EXPECT_FALSE(game->Paused());
+    EXPECT_EQ(view.state, GameState::NoGame);
 }
 
 TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
@@ -187,7 +186,7 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
         if (call == "GameEnded")
             pointsSeenByGameEnded = game->Points;
     };
-    game->FormKeyDown(VK_DOWN);
+    game->KeyPressed(ArrowKey::Down);
     EXPECT_EQ(pointsSeenByGameEnded, 11);
     const Calls tail(view.calls.end() - 3, view.calls.end());
     EXPECT_EQ(tail, (Calls{"GameEnded", "DrawStats", "RedrawPlayField"}));
@@ -196,12 +195,12 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
 TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 {
     Start();
-    game->FormKeyDown(VK_DOWN);
+    game->KeyPressed(ArrowKey::Down);
     EXPECT_EQ(game->Points, 1);
     EXPECT_EQ(game->BlockY, 1);
     EXPECT_EQ(view.calls, (Calls{"DrawStats", "RedrawPlayField"}));
     game->BlockY = 16; // resting on the floor: the press locks it and still earns
-    game->FormKeyDown(VK_DOWN);
+    game->KeyPressed(ArrowKey::Down);
     EXPECT_EQ(game->Points, 2);
     EXPECT_EQ(game->BlockY, 0);
 }
@@ -209,15 +208,15 @@ TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
 {
     Start({5, 0, 1, 1}); // vertical bar, cells in frame column 1
-    game->FormKeyDown(VK_LEFT);
+    game->KeyPressed(ArrowKey::Left);
     EXPECT_EQ(game->BlockX, 5);
-    game->FormKeyDown(VK_RIGHT);
-    game->FormKeyDown(VK_RIGHT);
+    game->KeyPressed(ArrowKey::Right);
+    game->KeyPressed(ArrowKey::Right);
     EXPECT_EQ(game->BlockX, 7);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField", "RedrawPlayField", "RedrawPlayField"}));
 
     view.calls.clear();
-    game->FormKeyDown(VK_UP);
+    game->KeyPressed(ArrowKey::Up);
     EXPECT_EQ(game->CurRotation, 2);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField", "PlaySound(flip.wav,async)"}));
 
@@ -225,8 +224,8 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     game->CurRotation = 1;
     game->BlockX = -1;
     view.calls.clear();
-    game->FormKeyDown(VK_LEFT);
-    game->FormKeyDown(VK_UP);
+    game->KeyPressed(ArrowKey::Left);
+    game->KeyPressed(ArrowKey::Up);
     EXPECT_EQ(game->BlockX, -1);
     EXPECT_EQ(game->CurRotation, 1);
     EXPECT_TRUE(view.calls.empty());
@@ -234,7 +233,7 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     // Against locked cells.
     game->BlockX = 3;
     game->PlayField[5][1] = 4; // where the flat bar would lie
-    game->FormKeyDown(VK_UP);
+    game->KeyPressed(ArrowKey::Up);
     EXPECT_EQ(game->CurRotation, 1);
     EXPECT_TRUE(view.calls.empty());
 }
@@ -243,7 +242,7 @@ TEST_F(Controller, TurnWrapsFromThreeToZeroAndFlipIsSilentWithoutSound)
 {
     Start({5, 0, 6, 3});
     game->SoundOn = false;
-    game->FormKeyDown(VK_UP);
+    game->KeyPressed(ArrowKey::Up);
     EXPECT_EQ(game->CurRotation, 0);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"}));
 }
@@ -252,19 +251,19 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
 {
     RecordingView idle;
     Game fresh(idle, std::make_unique<ScriptedRandom>(std::deque<int>{1, 0}));
-    for (int key : {37, 39, 38, 40, 65})
-        fresh.FormKeyDown(key);
+    for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Up, ArrowKey::Down})
+        fresh.KeyPressed(key);
     fresh.DropStep();
     EXPECT_TRUE(idle.calls.empty());
     EXPECT_EQ(fresh.Points, 0);
 
     Start();
-    game->TogglePause(false);
+    game->Pause();
     view.calls.clear();
     const auto before = std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points);
-    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
-        game->FormKeyDown(key);
-    game->BlockDropTimerTimer();
+    for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Up, ArrowKey::Down})
+        game->KeyPressed(key);
+    game->Tick();
     EXPECT_EQ(before, std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points));
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"})); // the view draws nothing while paused
 }
@@ -272,18 +271,18 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
 TEST_F(Controller, PauseAndResumeInOrder)
 {
     Start();
-    game->TogglePause(true);
-    EXPECT_EQ(view.calls, (Calls{"SetPauseCaption(Resume Game)", "SetCaption(Brickvault - Paused)",
+    game->TogglePause();
+    EXPECT_EQ(view.calls, (Calls{"GameStateChanged(Paused)",
                                  "DrawPauseNotice", "PlaySound(pause.wav,async)", "StopMusic"}));
-    EXPECT_FALSE(game->Playing);
-    EXPECT_TRUE(game->Paused);
+    EXPECT_FALSE(game->Playing());
+    EXPECT_TRUE(game->Paused());
 
     view.calls.clear();
-    game->TogglePause(true);
-    EXPECT_EQ(view.calls, (Calls{"SetPauseCaption(Pause)", "SetCaption(Brickvault)", "ClearStats",
+    game->TogglePause();
+    EXPECT_EQ(view.calls, (Calls{"GameStateChanged(Running)", "ClearStats",
                                  "DrawStats", "PlaySound(pause.wav,async)", "PlayMusic"}));
-    EXPECT_TRUE(game->Playing);
-    EXPECT_FALSE(game->Paused);
+    EXPECT_TRUE(game->Playing());
+    EXPECT_FALSE(game->Paused());
 }
 
 TEST_F(Controller, PauseWithoutSoundOrMusicTouchesNeither)
@@ -291,23 +290,23 @@ TEST_F(Controller, PauseWithoutSoundOrMusicTouchesNeither)
     Start();
     game->SoundOn = false;
     game->MusicOn = false;
-    game->TogglePause(true);
-    game->TogglePause(true);
+    game->TogglePause();
+    game->TogglePause();
     for (const auto& call : view.calls) {
         EXPECT_EQ(call.find("PlaySound"), std::string::npos);
         EXPECT_EQ(call.find("Music"), std::string::npos);
     }
 }
 
-TEST_F(Controller, TogglePauseWithoutResumeNeverResumes)
+TEST_F(Controller, PauseNeverResumes)
 {
     Start();
-    game->TogglePause(false);
-    EXPECT_TRUE(game->Paused);
+    game->Pause();
+    EXPECT_TRUE(game->Paused());
     view.calls.clear();
-    game->TogglePause(false);
-    EXPECT_TRUE(game->Paused);
-    EXPECT_FALSE(game->Playing);
+    game->Pause();
+    EXPECT_TRUE(game->Paused());
+    EXPECT_FALSE(game->Playing());
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -315,49 +314,50 @@ TEST_F(Controller, PauseDoesNothingWhileNoGameExists)
 {
     RecordingView idle;
     Game fresh(idle);
-    fresh.TogglePause(true);
-    fresh.TogglePause(false);
-    EXPECT_FALSE(fresh.Playing);
-    EXPECT_FALSE(fresh.Paused);
+    fresh.TogglePause();
+    fresh.Pause();
+    EXPECT_FALSE(fresh.Playing());
+    EXPECT_FALSE(fresh.Paused());
     EXPECT_TRUE(idle.calls.empty());
 }
 
-// The states of a game and the events between them, as the player sees them
-// through the Pause item, the caption and the timer.
+// The states of a game and the events between them, as the game keeps them,
+// as it shows them to its view and as the timer follows them.
 TEST_F(Controller, StateTableDrivenByEvents)
 {
     struct Seen {
-        bool playing, paused, pauseEnabled;
-        std::string pauseCaption, caption;
+        bool playing, paused, exists;
+        GameState shown;
         bool timer;
         bool operator==(const Seen&) const = default;
     };
     auto seen = [&] {
-        return Seen{game->Playing, game->Paused, view.pauseEnabled, view.pauseCaption,
-                    view.caption, view.timerEnabled};
+        EXPECT_EQ(game->State(), view.state);
+        return Seen{game->Playing(), game->Paused(), game->GameExists(), view.state,
+                    view.timerEnabled};
     };
-    const Seen running{true, false, true, "Pause", "Brickvault", true};
-    const Seen paused{false, true, true, "Resume Game", "Brickvault - Paused", true};
-    const Seen over{false, false, false, "Pause", "Brickvault", false};
+    const Seen running{true, false, true, GameState::Running, true};
+    const Seen paused{false, true, true, GameState::Paused, true};
+    const Seen over{false, false, false, GameState::NoGame, false};
 
     Start({5, 0, 5, 0});
     EXPECT_EQ(seen(), running);
-    game->TogglePause(false); // deactivation, minimising, a dialog
+    game->Pause(); // deactivation, minimising, a dialog
     EXPECT_EQ(seen(), paused);
-    game->TogglePause(false);
+    game->Pause();
     EXPECT_EQ(seen(), paused);
-    game->TogglePause(true); // the Pause command
+    game->TogglePause(); // the Pause command
     EXPECT_EQ(seen(), running);
-    game->TogglePause(true);
+    game->TogglePause();
     EXPECT_EQ(seen(), paused);
-    game->TogglePause(true);
+    game->TogglePause();
 
     for (int y = 2; y < 20; ++y)
         FillRowExcept(y, y % 2 ? 0 : 1);
-    game->BlockDropTimerTimer();
+    game->Tick();
     EXPECT_EQ(seen(), over);
-    game->TogglePause(true);
-    game->TogglePause(false);
+    game->TogglePause();
+    game->Pause();
     EXPECT_EQ(seen(), over);
 
     game->StartGame(); // New after the end: a fresh game at once
@@ -368,13 +368,13 @@ TEST_F(Controller, StateTableDrivenByEvents)
 TEST_F(Controller, PausedGameResumesFromWhereItStopped)
 {
     Start();
-    game->BlockDropTimerTimer();
-    game->TogglePause(true);
+    game->Tick();
+    game->TogglePause();
     for (int i = 0; i < 5; ++i)
-        game->BlockDropTimerTimer();
+        game->Tick();
     EXPECT_EQ(game->BlockY, 1);
-    game->TogglePause(true);
-    game->BlockDropTimerTimer();
+    game->TogglePause();
+    game->Tick();
     EXPECT_EQ(game->BlockY, 2);
 }
 
@@ -402,21 +402,21 @@ TEST_F(Controller, AbandonEndsAGameWithoutTheGameEndProcedure)
         std::function<void()> setUp;
         Calls calls;
     };
-    const Calls ended{"SetDropTimerEnabled(0)", "SetPauseEnabled(0)", "StopMusic"};
+    const Calls ended{"SetDropTimerEnabled(0)", "GameStateChanged(NoGame)", "StopMusic"};
     const Case cases[] = {
         {"running", [] {}, ended},
-        {"paused", [this] { game->TogglePause(true); }, ended},
+        {"paused", [this] { game->TogglePause(); }, ended},
         {"paused with the music off",
          [this] {
              game->MusicOn = false;
-             game->TogglePause(true);
+             game->TogglePause();
          },
          ended},
         {"already over",
          [this] {
              for (int y = 2; y < 20; ++y)
                  FillRowExcept(y, y % 2 ? 0 : 1);
-             game->BlockDropTimerTimer();
+             game->Tick();
              ASSERT_FALSE(game->GameExists());
          },
          {}},
@@ -431,16 +431,16 @@ TEST_F(Controller, AbandonEndsAGameWithoutTheGameEndProcedure)
 
         game->Abandon();
         EXPECT_EQ(view.calls, c.calls);
-        EXPECT_FALSE(game->Playing);
-        EXPECT_FALSE(game->Paused);
-        EXPECT_FALSE(view.pauseEnabled);
+        EXPECT_FALSE(game->Playing());
+        EXPECT_FALSE(game->Paused());
+        EXPECT_EQ(view.state, GameState::NoGame);
         EXPECT_FALSE(view.timerEnabled);
 
         view.calls.clear();
         for (int i = 0; i < kWellHeight; ++i) {
-            game->BlockDropTimerTimer();
-            game->FormKeyDown(VK_DOWN);
-            game->TogglePause(true);
+            game->Tick();
+            game->KeyPressed(ArrowKey::Down);
+            game->TogglePause();
         }
         EXPECT_EQ(Count("GameEnded"), 0);
         EXPECT_FALSE(game->GameExists());

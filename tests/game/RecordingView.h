@@ -13,9 +13,7 @@ namespace brickvault::testing {
 class RecordingView : public GameView {
 public:
     std::vector<std::string> calls;
-    bool pauseEnabled = false;
-    std::string pauseCaption = "Pause";
-    std::string caption = "Brickvault";
+    GameState state = GameState::NoGame;
     bool timerEnabled = false;
     int timerInterval = 280;
     // Called with every recorded call, to look at the game at that moment.
@@ -59,21 +57,11 @@ public:
         timerInterval = milliseconds;
         Record("SetDropTimerInterval(" + std::to_string(milliseconds) + ")");
     }
-    void SetPauseEnabled(bool enabled) override
+    void GameStateChanged(GameState changed) override
     {
-        pauseEnabled = enabled;
-        Record(std::string("SetPauseEnabled(") + (enabled ? "1)" : "0)"));
-    }
-    bool PauseEnabled() const override { return pauseEnabled; }
-    void SetPauseCaption(const std::string& text) override
-    {
-        pauseCaption = text;
-        Record("SetPauseCaption(" + text + ")");
-    }
-    void SetCaption(const std::string& text) override
-    {
-        caption = text;
-        Record("SetCaption(" + text + ")");
+        state = changed;
+        static const char* const names[] = {"NoGame", "Running", "Paused"};
+        Record(std::string("GameStateChanged(") + names[static_cast<int>(changed)] + ")");
     }
     void GameEnded() override
     {
