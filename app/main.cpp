@@ -2,7 +2,7 @@
 #include "BrickvaultApplication.h"
 #include "CommandLine.h"
 #include "ErrorBox.h"
-#include "Startup.h"
+#include "GameProgram.h"
 
 #include <cstdio>
 

@@ -52,7 +52,7 @@ void BM_SaveLongSection(benchmark::State& state)
     BenchFolder folder;
     const std::string path = folder.File("settings.dat");
     Settings settings;
-    settings.ProxyServer = "proxy.example";
+    settings.Online.ProxyServer = "proxy.example";
     for (auto _ : state) {
         state.PauseTiming();
         WriteFile(path, text);

@@ -22,8 +22,8 @@ namespace {
 bool operator==(const Settings& a, const Settings& b)
 {
     return a.MusicOn == b.MusicOn && a.SoundOn == b.SoundOn && a.FirstStarted == b.FirstStarted
-        && a.OnlineSubmit == b.OnlineSubmit && a.AutomaticSubmit == b.AutomaticSubmit
-        && a.UseProxy == b.UseProxy && a.ProxyServer == b.ProxyServer && a.ProxyPort == b.ProxyPort;
+        && a.Online.Submit == b.Online.Submit && a.Online.AutomaticSubmit == b.Online.AutomaticSubmit
+        && a.Online.UseProxy == b.Online.UseProxy && a.Online.ProxyServer == b.Online.ProxyServer && a.Online.ProxyPort == b.Online.ProxyPort;
 }
 
 // Prints both sides of a failed round trip, so a finding says which value
@@ -34,8 +34,8 @@ void CheckSame(const Settings& saved, const Settings& read)
         return;
     auto show = [](const char* what, const Settings& s) {
         std::fprintf(stderr, "%s: music %d sound %d first %d online %d auto %d proxy %d port %d server [%s]\n",
-                     what, s.MusicOn, s.SoundOn, s.FirstStarted, s.OnlineSubmit, s.AutomaticSubmit,
-                     s.UseProxy, s.ProxyPort, s.ProxyServer.c_str());
+                     what, s.MusicOn, s.SoundOn, s.FirstStarted, s.Online.Submit, s.Online.AutomaticSubmit,
+                     s.Online.UseProxy, s.Online.ProxyPort, s.Online.ProxyServer.c_str());
     };
     show("saved", saved);
     show("read ", read);
@@ -44,8 +44,8 @@ void CheckSame(const Settings& saved, const Settings& read)
 
 void CheckInRange(const Settings& s)
 {
-    FUZZ_CHECK(s.ProxyPort >= kMinProxyPort && s.ProxyPort <= kMaxProxyPort);
-    FUZZ_CHECK(s.ProxyServer.size() <= kMaxIniValueLength);
+    FUZZ_CHECK(s.Online.ProxyPort >= kMinProxyPort && s.Online.ProxyPort <= kMaxProxyPort);
+    FUZZ_CHECK(s.Online.ProxyServer.size() <= kMaxIniValueLength);
 }
 
 // What the settings window can hand over: a one-line text of 8-bit
@@ -57,12 +57,12 @@ Settings SettingsFrom(FuzzedDataProvider& input)
     s.MusicOn = input.ConsumeBool();
     s.SoundOn = input.ConsumeBool();
     s.FirstStarted = input.ConsumeBool();
-    s.OnlineSubmit = input.ConsumeBool();
-    s.AutomaticSubmit = input.ConsumeBool();
-    s.UseProxy = input.ConsumeBool();
-    s.ProxyPort = input.ConsumeIntegralInRange<int>(kMinProxyPort, kMaxProxyPort);
-    s.ProxyServer = input.ConsumeRandomLengthString(kMaxIniValueLength);
-    std::erase_if(s.ProxyServer, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    s.Online.Submit = input.ConsumeBool();
+    s.Online.AutomaticSubmit = input.ConsumeBool();
+    s.Online.UseProxy = input.ConsumeBool();
+    s.Online.ProxyPort = input.ConsumeIntegralInRange<int>(kMinProxyPort, kMaxProxyPort);
+    s.Online.ProxyServer = input.ConsumeRandomLengthString(kMaxIniValueLength);
+    std::erase_if(s.Online.ProxyServer, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
     return s;
 }
 

@@ -34,11 +34,11 @@ Settings ReadSettings(const std::string& path)
     s.MusicOn = ini.ReadBool(kSection, kMusicOn, defaults.MusicOn);
     s.SoundOn = ini.ReadBool(kSection, kSoundOn, defaults.SoundOn);
     s.FirstStarted = ini.ReadBool(kSection, kFirstStarted, defaults.FirstStarted);
-    s.OnlineSubmit = ini.ReadBool(kSection, kOnlineSubmit, defaults.OnlineSubmit);
-    s.AutomaticSubmit = ini.ReadBool(kSection, kAutomaticSubmit, defaults.AutomaticSubmit);
-    s.UseProxy = ini.ReadBool(kSection, kUseProxy, defaults.UseProxy);
-    s.ProxyServer = ini.ReadString(kSection, kProxyServer, defaults.ProxyServer);
-    s.ProxyPort = ClampProxyPort(ini.ReadInteger(kSection, kProxyPort, defaults.ProxyPort));
+    s.Online.Submit = ini.ReadBool(kSection, kOnlineSubmit, defaults.Online.Submit);
+    s.Online.AutomaticSubmit = ini.ReadBool(kSection, kAutomaticSubmit, defaults.Online.AutomaticSubmit);
+    s.Online.UseProxy = ini.ReadBool(kSection, kUseProxy, defaults.Online.UseProxy);
+    s.Online.ProxyServer = ini.ReadString(kSection, kProxyServer, defaults.Online.ProxyServer);
+    s.Online.ProxyPort = ClampProxyPort(ini.ReadInteger(kSection, kProxyPort, defaults.Online.ProxyPort));
     return s;
 }
 
@@ -57,11 +57,11 @@ void WriteSettings(const std::string& path, const Settings& s)
     ini.WriteBool(kSection, kMusicOn, s.MusicOn);
     ini.WriteBool(kSection, kSoundOn, s.SoundOn);
     ini.WriteBool(kSection, kFirstStarted, s.FirstStarted);
-    ini.WriteBool(kSection, kOnlineSubmit, s.OnlineSubmit);
-    ini.WriteBool(kSection, kAutomaticSubmit, s.AutomaticSubmit);
-    ini.WriteBool(kSection, kUseProxy, s.UseProxy);
-    ini.WriteString(kSection, kProxyServer, s.ProxyServer);
-    ini.WriteInteger(kSection, kProxyPort, s.ProxyPort);
+    ini.WriteBool(kSection, kOnlineSubmit, s.Online.Submit);
+    ini.WriteBool(kSection, kAutomaticSubmit, s.Online.AutomaticSubmit);
+    ini.WriteBool(kSection, kUseProxy, s.Online.UseProxy);
+    ini.WriteString(kSection, kProxyServer, s.Online.ProxyServer);
+    ini.WriteInteger(kSection, kProxyPort, s.Online.ProxyPort);
     ini.Save(path);
 }
 

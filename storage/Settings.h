@@ -9,15 +9,22 @@ namespace brickvault {
 inline constexpr int kMinProxyPort = 1;
 inline constexpr int kMaxProxyPort = 99999;
 
+// Whether and how a new high score goes to the score server.
+struct OnlineSettings {
+    bool Submit = true;
+    bool AutomaticSubmit = false; // without asking the player first
+    bool UseProxy = false;
+    std::string ProxyServer;  // 8-bit (Latin-1) characters
+    int ProxyPort = kMinProxyPort;
+
+    bool operator==(const OnlineSettings&) const = default;
+};
+
 struct Settings {
     bool MusicOn = true;
     bool SoundOn = true;
     bool FirstStarted = true;
-    bool OnlineSubmit = true;
-    bool AutomaticSubmit = false;
-    bool UseProxy = false;
-    std::string ProxyServer;  // 8-bit (Latin-1) characters
-    int ProxyPort = kMinProxyPort;
+    OnlineSettings Online;
 };
 
 // Pulls a port number into 1..99999.

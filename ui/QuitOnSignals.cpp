@@ -1,7 +1,5 @@
 #include "QuitOnSignals.h"
 
-#include "Unit6.h"
-
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -94,10 +92,8 @@ void QuitOnSignals::SignalArrived()
 // whatever loop is current; the application quits once none is left.
 void QuitOnSignals::CloseNextWindow()
 {
-    // A score request waiting for its server ends as a failure, so its
-    // window can close like any other.
-    if (FrmSubmittingscore)
-        FrmSubmittingscore->HTTP.Abort();
+    if (beforeClosing_)
+        beforeClosing_();
     QWidget* window = QApplication::activePopupWidget();
     if (!window)
         window = QApplication::activeModalWidget();

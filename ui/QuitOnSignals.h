@@ -3,10 +3,12 @@
 // a normal quit, so that shutdown still writes the settings and the high
 // scores. The signal handler only writes the signal's number into a pipe;
 // the quit itself runs in the event loop: any open dialog is closed as its
-// close box would close it (a running score request is abandoned as a
-// failure first), and once none is left the application quits.
+// close box would close it (the owner's callback first abandons whatever
+// would keep a window open), and once none is left the application quits.
 
 #include <QObject>
+
+#include <functional>
 
 class QSocketNotifier;
 class QTimer;
@@ -24,6 +26,9 @@ public:
     // Whether the handlers could be installed.
     bool Installed() const { return notifier_ != nullptr; }
 
+    // Runs before each attempt to close a window during the quit.
+    void BeforeClosingWindows(std::function<void()> callback) { beforeClosing_ = std::move(callback); }
+
 private:
     void SignalArrived();
     void CloseNextWindow();
@@ -32,6 +37,7 @@ private:
     QTimer* closing_ = nullptr;
     int stepsOnSameWindow_ = 0;
     QObject* lastWindow_ = nullptr;
+    std::function<void()> beforeClosing_;
 };
 
 } // namespace brickvault

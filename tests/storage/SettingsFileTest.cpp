@@ -14,9 +14,9 @@ namespace {
 bool operator==(const Settings& a, const Settings& b)
 {
     return a.MusicOn == b.MusicOn && a.SoundOn == b.SoundOn && a.FirstStarted == b.FirstStarted
-        && a.OnlineSubmit == b.OnlineSubmit && a.AutomaticSubmit == b.AutomaticSubmit
-        && a.UseProxy == b.UseProxy && a.ProxyServer == b.ProxyServer
-        && a.ProxyPort == b.ProxyPort;
+        && a.Online.Submit == b.Online.Submit && a.Online.AutomaticSubmit == b.Online.AutomaticSubmit
+        && a.Online.UseProxy == b.Online.UseProxy && a.Online.ProxyServer == b.Online.ProxyServer
+        && a.Online.ProxyPort == b.Online.ProxyPort;
 }
 
 const char* const kFirstRunFile =
@@ -56,11 +56,11 @@ TEST(SettingsFile, RoundTripOfEveryValue)
     settings.MusicOn = false;
     settings.SoundOn = false;
     settings.FirstStarted = false;
-    settings.OnlineSubmit = false;
-    settings.AutomaticSubmit = true;
-    settings.UseProxy = true;
-    settings.ProxyServer = "pr\xF6xy.example"; // Latin-1 o with umlaut
-    settings.ProxyPort = 99999;
+    settings.Online.Submit = false;
+    settings.Online.AutomaticSubmit = true;
+    settings.Online.UseProxy = true;
+    settings.Online.ProxyServer = "pr\xF6xy.example"; // Latin-1 o with umlaut
+    settings.Online.ProxyPort = 99999;
     WriteSettings(dir.File("settings.dat"), settings);
     EXPECT_TRUE(ReadSettings(dir.File("settings.dat")) == settings);
 }
@@ -131,7 +131,7 @@ TEST(SettingsFile, ByteOrderMarkIsSkippedOnReadingAndKeptOnWriting)
 
     Settings settings = ReadSettings(path);
     EXPECT_FALSE(settings.SoundOn);
-    EXPECT_EQ(settings.ProxyPort, 8080);
+    EXPECT_EQ(settings.Online.ProxyPort, 8080);
     EXPECT_FALSE(settings.FirstStarted);
 
     WriteSettings(path, settings);
@@ -177,7 +177,7 @@ TEST_P(SettingsProxyServer, ReadsBackTheSameAfterEachSave)
     ScratchDir dir;
     const std::string path = dir.File("settings.dat");
     Settings settings;
-    settings.ProxyServer = GetParam().value;
+    settings.Online.ProxyServer = GetParam().value;
     WriteSettings(path, settings);
     const std::string firstFile = ReadBytes(path);
     EXPECT_EQ(ReadSettings(path).ProxyServer, GetParam().value);
@@ -217,7 +217,7 @@ TEST_P(SettingsProxyServerLine, AsWritten)
 {
     ScratchDir dir;
     Settings settings;
-    settings.ProxyServer = GetParam().value;
+    settings.Online.ProxyServer = GetParam().value;
     WriteSettings(dir.File("settings.dat"), settings);
     std::string expected = kFirstRunFile;
     expected.replace(expected.find("Proxy server="), 13, GetParam().line);

@@ -2,6 +2,7 @@
 // The offline high-score window: the ten entries over a dark field. Only
 // its close box closes it; Escape does not, as there is nothing to cancel.
 
+#include "HighScoreTable.h"
 #include "ImageSurface.h"
 #include "NoCancelDialog.h"
 
@@ -10,20 +11,22 @@
 
 class QLabel;
 
-class Thighscoresfrm : public brickvault::NoCancelDialog {
+namespace brickvault {
+
+class HighScoresWindow : public NoCancelDialog {
     Q_OBJECT
 
 public:
-    explicit Thighscoresfrm(QWidget* parent = nullptr);
+    // Shows `table` as it is at each showing.
+    explicit HighScoresWindow(const HighScoreTable& table, QWidget* parent = nullptr);
 
-    void FormCreate();
-    void FormShow();
-    void RestoreHighScoresImage();
+    void DrawTable();
+    void RestoreTableField();
 
-    brickvault::ImageSurface* HighScoreLayout = nullptr;
-    brickvault::ImageSurface* HighscoresImg = nullptr;
-    QImage HighscoresBackupimg;
-    QLabel* Image1 = nullptr;
+    ImageSurface* background = nullptr;
+    ImageSurface* tableField = nullptr;
+    QImage cleanTableField;
+    QLabel* emptyPicture = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,8 +36,9 @@ private:
     // start-up: the window may never be opened.
     void LoadPictures();
 
+    const HighScoreTable& table_;
     QFont tableFont_;
     bool picturesLoaded_ = false;
 };
 
-extern Thighscoresfrm* highscoresfrm;
+} // namespace brickvault

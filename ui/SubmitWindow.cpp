@@ -1,4 +1,4 @@
-#include "Unit6.h"
+#include "SubmitWindow.h"
 
 #include "AviAnimation.h"
 #include "ScoreRequestUrl.h"
@@ -12,13 +12,12 @@
 
 #include <exception>
 
-QString RequestURL;
-TFrmSubmittingscore* FrmSubmittingscore = nullptr;
+namespace brickvault {
 
 // Three lines. A Qt message box does not break lines at a carriage return,
 // so they are joined by "\n".
-const QString TFrmSubmittingscore::kSendErrorCaption = QStringLiteral("Send error");
-const QString TFrmSubmittingscore::kSendErrorText = QStringLiteral(
+const QString SubmitWindow::kSendErrorCaption = QStringLiteral("Send error");
+const QString SubmitWindow::kSendErrorText = QStringLiteral(
     "An error occured while trying to submit your score!\n"
     "Please make sure you are connected to the internet,if you want to submit your scores online!\n"
     "Or that you have specified the corect proxy server and port for your connection!");
@@ -29,7 +28,7 @@ const QString kSendingFailed = QStringLiteral("Sending Failed");
 constexpr double kOpacity = 200.0 / 255.0;
 } // namespace
 
-TFrmSubmittingscore::TFrmSubmittingscore(QWidget* parent)
+SubmitWindow::SubmitWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setWindowOpacity(kOpacity);
@@ -38,31 +37,31 @@ TFrmSubmittingscore::TFrmSubmittingscore(QWidget* parent)
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
-    Lblsendscore = new QLabel(kSendingScore, this);
+    statusLabel = new QLabel(kSendingScore, this);
     QFont labelFont(QStringLiteral("MS Sans Serif"));
     labelFont.setPixelSize(13);
     labelFont.setBold(true);
-    Lblsendscore->setFont(labelFont);
+    statusLabel->setFont(labelFont);
     // Its width follows the text from the first showing on (SetStatus).
-    Lblsendscore->setGeometry(72, 8, 103, 16);
+    statusLabel->setGeometry(72, 8, 103, 16);
 
-    animBar = new AviAnimation(this);
-    animBar->setGeometry(32, 32, 189, 15);
+    progressStrip = new AviAnimation(this);
+    progressStrip->setGeometry(32, 32, 189, 15);
 
-    Timer = new QTimer(this);
-    Timer->setInterval(1);
-    connect(Timer, &QTimer::timeout, this, &TFrmSubmittingscore::TimerTimer);
+    submitTimer = new QTimer(this);
+    submitTimer->setInterval(1);
+    connect(submitTimer, &QTimer::timeout, this, &SubmitWindow::Submit);
 }
 
-void TFrmSubmittingscore::showEvent(QShowEvent* event)
+void SubmitWindow::showEvent(QShowEvent* event)
 {
     // Only our own show() counts, not the window coming back from elsewhere.
     if (!event->spontaneous())
-        FormShow();
+        StartSubmission();
     QDialog::showEvent(event);
 }
 
-void TFrmSubmittingscore::FormShow()
+void SubmitWindow::StartSubmission()
 {
     submissionFinished_ = false;
     if (!shownBefore_) {
@@ -71,14 +70,14 @@ void TFrmSubmittingscore::FormShow()
         CentreOverParent();
         // A missing or unreadable file leaves the animation empty; the
         // submission goes ahead all the same.
-        animBar->Open(QStringLiteral("bar2.avi"));
+        progressStrip->Open(QStringLiteral("bar2.avi"));
     }
-    if (!animBar->Active())
-        animBar->Start();
-    Timer->start();
+    if (!progressStrip->Active())
+        progressStrip->Start();
+    submitTimer->start();
 }
 
-void TFrmSubmittingscore::CentreOverParent()
+void SubmitWindow::CentreOverParent()
 {
     // An explicit move also keeps QDialog from re-centring on later showings.
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -88,14 +87,14 @@ void TFrmSubmittingscore::CentreOverParent()
     move(centre.x() - width() / 2, centre.y() - height() / 2);
 }
 
-void TFrmSubmittingscore::TimerTimer()
+void SubmitWindow::Submit()
 {
     // First: the GET below runs the event loop, and this tick must not
     // come round a second time.
-    Timer->stop();
+    submitTimer->stop();
     try {
-        RequestURL = ComposeScoreRequestUrl(ScoreURL, GameName, PlayerName, Score);
-        HTTP.Get(RequestURL);
+        requestUrl = ComposeScoreRequestUrl(ScoreURL, GameName, PlayerName, Score);
+        http.Get(requestUrl);
     } catch (const std::exception&) {
         ShowSendError();
     }
@@ -103,9 +102,9 @@ void TFrmSubmittingscore::TimerTimer()
     accept();
 }
 
-void TFrmSubmittingscore::ShowSendError()
+void SubmitWindow::ShowSendError()
 {
-    animBar->Stop();
+    progressStrip->Stop();
     SetStatus(kSendingFailed);
     QMessageBox box(QMessageBox::Warning, kSendErrorCaption, kSendErrorText, QMessageBox::Ok,
                     this);
@@ -114,13 +113,13 @@ void TFrmSubmittingscore::ShowSendError()
 }
 
 // The label's width follows its text; its place and height stay.
-void TFrmSubmittingscore::SetStatus(const QString& text)
+void SubmitWindow::SetStatus(const QString& text)
 {
-    Lblsendscore->setText(text);
-    Lblsendscore->resize(Lblsendscore->sizeHint().width(), 16);
+    statusLabel->setText(text);
+    statusLabel->resize(statusLabel->sizeHint().width(), 16);
 }
 
-void TFrmSubmittingscore::FormKeyDown(QKeyEvent* event)
+void SubmitWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F4) {
         event->accept();
@@ -129,11 +128,9 @@ void TFrmSubmittingscore::FormKeyDown(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TFrmSubmittingscore::keyPressEvent(QKeyEvent* event) { FormKeyDown(event); }
-
 // The window closes only when its submission is over: no Escape, no
 // Alt+F4, no close request from the window system while it sends.
-void TFrmSubmittingscore::closeEvent(QCloseEvent* event)
+void SubmitWindow::closeEvent(QCloseEvent* event)
 {
     if (submissionFinished_)
         QDialog::closeEvent(event);
@@ -141,8 +138,10 @@ void TFrmSubmittingscore::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TFrmSubmittingscore::reject()
+void SubmitWindow::reject()
 {
     if (submissionFinished_)
         QDialog::reject();
 }
+
+} // namespace brickvault

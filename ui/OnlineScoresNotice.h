@@ -10,6 +10,8 @@ class QPushButton;
 class QTextLayout;
 class LinkLabel;
 
+namespace brickvault {
+
 // A word-wrapped text with one run of blanks kept open for a link lying over
 // it, so that the link reads as a word of the sentence. The run is laid out as
 // one unbreakable word as wide as the link: wherever the wrapping puts it,
@@ -40,17 +42,17 @@ private:
     int gapLength_ = 0;
 };
 
-class TviewonlinescoresDlg : public brickvault::NoCancelDialog {
+class OnlineScoresNotice : public NoCancelDialog {
     Q_OBJECT
 
 public:
-    explicit TviewonlinescoresDlg(QWidget* parent = nullptr);
+    explicit OnlineScoresNotice(QWidget* parent = nullptr);
 
-    QFrame* Bevel1 = nullptr;
-    LinkGapLabel* lblViewscores = nullptr;
-    LinkLabel* WEBLabel = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* OKBtn = nullptr;
+    QFrame* bevel = nullptr;
+    LinkGapLabel* visitText = nullptr;
+    LinkLabel* homePageLink = nullptr;
+    QLabel* listingText = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,5 +65,4 @@ private:
     bool textsLaidOut_ = false;
 };
 
-// The one instance, created at start-up and kept until shutdown.
-extern TviewonlinescoresDlg* viewonlinescoresDlg;
+} // namespace brickvault

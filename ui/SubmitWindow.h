@@ -4,7 +4,7 @@
 // new high score to the score server. A failure is told in a "Send error"
 // box; either way the window then closes with the result Accepted.
 //
-// The caller sets Score, PlayerName, GameName, ScoreURL and HTTP's Proxy
+// The caller sets Score, PlayerName, GameName, ScoreURL and http's Proxy
 // and ProxyPort, then calls exec().
 #include "HttpClient.h"
 
@@ -17,24 +17,27 @@ class AviAnimation;
 class QLabel;
 class QTimer;
 
-class TFrmSubmittingscore : public QDialog {
+namespace brickvault {
+
+class SubmitWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmSubmittingscore(QWidget* parent = nullptr);
+    explicit SubmitWindow(QWidget* parent = nullptr);
 
-    QLabel* Lblsendscore;
-    AviAnimation* animBar;
-    QTimer* Timer;
-    HttpClient HTTP;
+    QLabel* statusLabel;
+    AviAnimation* progressStrip;
+    QTimer* submitTimer;
+    HttpClient http;
     QString PlayerName;
     QString GameName;
     QString ScoreURL;
     std::int32_t Score = 0;
+    // The address composed for the current submission.
+    QString requestUrl;
 
-    void FormShow();
-    void TimerTimer();
-    // Discards F4 whatever the modifiers, so Alt+F4 cannot close the window.
-    void FormKeyDown(QKeyEvent* event);
+    // Ends a request still waiting for its server as a failure, so that the
+    // window can close.
+    void AbortSubmission() { http.Abort(); }
 
     // Caption and text of the failure box.
     static const QString kSendErrorCaption;
@@ -45,10 +48,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Discards F4 whatever the modifiers, so Alt+F4 cannot close the window.
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void StartSubmission();
+    void Submit();
     void ShowSendError();
     void SetStatus(const QString& text);
     void CentreOverParent();
@@ -57,7 +63,4 @@ private:
     bool submissionFinished_ = true;
 };
 
-// The address composed for the current submission; each one overwrites it.
-extern QString RequestURL;
-
-extern TFrmSubmittingscore* FrmSubmittingscore;
+} // namespace brickvault

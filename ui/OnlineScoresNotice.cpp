@@ -1,4 +1,4 @@
-#include "Unit7.h"
+#include "OnlineScoresNotice.h"
 
 #include "DialogLook.h"
 #include "LinkLabel.h"
@@ -13,9 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-TviewonlinescoresDlg* viewonlinescoresDlg = nullptr;
 
-using namespace brickvault;
+namespace brickvault {
 
 // ---- LinkGapLabel ----
 
@@ -110,7 +109,7 @@ void LinkGapLabel::paintEvent(QPaintEvent*)
     layout.draw(&painter, QPointF(0, 0));
 }
 
-// ---- TviewonlinescoresDlg ----
+// ---- OnlineScoresNotice ----
 
 namespace {
 
@@ -123,7 +122,7 @@ const QString kAfterLink = QStringLiteral("homepage and select your language. Wh
 
 } // namespace
 
-TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
+OnlineScoresNotice::OnlineScoresNotice(QWidget* parent)
     : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -132,48 +131,48 @@ TviewonlinescoresDlg::TviewonlinescoresDlg(QWidget* parent)
     setFixedSize(313, 182);
 
     // Made first, so it lies under the texts.
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setLineWidth(1);
-    Bevel1->setGeometry(8, 8, 297, 129);
+    bevel = new QFrame(this);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(8, 8, 297, 129);
 
-    lblViewscores = new LinkGapLabel(kBeforeLink + QString(kLinkBlanks, u' ') + kAfterLink, this);
-    lblViewscores->setGeometry(16, 16, 273, 57);
+    visitText = new LinkGapLabel(kBeforeLink + QString(kLinkBlanks, u' ') + kAfterLink, this);
+    visitText->setGeometry(16, 16, 273, 57);
 
     const QString home = QString::fromLatin1(kHomePageAddress);
-    WEBLabel = new LinkLabel(QString::fromLatin1(kMakerName), home, this);
+    homePageLink = new LinkLabel(QString::fromLatin1(kMakerName), home, this);
 
-    Label1 = new QLabel(QStringLiteral("Find the listing for Brickvault and click on the \"online high scores\" "
+    listingText = new QLabel(QStringLiteral("Find the listing for Brickvault and click on the \"online high scores\" "
                                        "link in the details of the game. Please don't link directly to the "
                                        "high score page since it may change from time to time !!!"),
                         this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(16, 70, 281, 51);
+    listingText->setWordWrap(true);
+    listingText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    listingText->setGeometry(16, 70, 281, 51);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(119, 148, 75, 25);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    OKBtn->setFocus();
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setGeometry(119, 148, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton->setFocus();
 
     CentreOnScreen(*this);
 }
 
-void TviewonlinescoresDlg::LayOutTexts()
+void OnlineScoresNotice::LayOutTexts()
 {
-    WEBLabel->adjustSize();
-    lblViewscores->HoldLink(WEBLabel, int(kBeforeLink.size()), kLinkBlanks);
+    homePageLink->adjustSize();
+    visitText->HoldLink(homePageLink, int(kBeforeLink.size()), kLinkBlanks);
 
     // A wider stand-in font can need an extra line: each text then grows to
     // fit, and the second one moves down to keep the 2-pixel space after the first.
-    const int firstHeight = std::max(57, lblViewscores->TextHeight());
-    lblViewscores->resize(273, firstHeight);
-    const int secondTop = std::max(70, 16 + lblViewscores->TextHeight() + 2);
-    Label1->setGeometry(16, secondTop, 281, std::max(51, Label1->heightForWidth(281)));
+    const int firstHeight = std::max(57, visitText->TextHeight());
+    visitText->resize(273, firstHeight);
+    const int secondTop = std::max(70, 16 + visitText->TextHeight() + 2);
+    listingText->setGeometry(16, secondTop, 281, std::max(51, listingText->heightForWidth(281)));
 }
 
-void TviewonlinescoresDlg::showEvent(QShowEvent* event)
+void OnlineScoresNotice::showEvent(QShowEvent* event)
 {
     if (!textsLaidOut_) {
         textsLaidOut_ = true;
@@ -181,3 +180,5 @@ void TviewonlinescoresDlg::showEvent(QShowEvent* event)
     }
     NoCancelDialog::showEvent(event);
 }
+
+} // namespace brickvault

@@ -1,18 +1,14 @@
-#include "Unit2.h"
+#include "HighScoresWindow.h"
 
 #include "AnsiText.h"
 #include "Canvas.h"
-#include "HighScoreTable.h"
 #include "Pictures.h"
-#include "Unit1.h"
 #include "WindowPlacement.h"
 
 #include <QLabel>
 #include <QPointer>
 
-Thighscoresfrm* highscoresfrm = nullptr;
-
-using namespace brickvault;
+namespace brickvault {
 
 namespace {
 
@@ -25,7 +21,8 @@ constexpr int kNameGap = 4;
 
 } // namespace
 
-Thighscoresfrm::Thighscoresfrm(QWidget* parent) : NoCancelDialog(parent)
+HighScoresWindow::HighScoresWindow(const HighScoreTable& table, QWidget* parent)
+    : NoCancelDialog(parent), table_(table)
 {
     setWindowTitle(QStringLiteral("Brickvault (offline) High scores"));
     // A tool window with a small caption bar and only a close box.
@@ -33,16 +30,13 @@ Thighscoresfrm::Thighscoresfrm(QWidget* parent) : NoCancelDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(390, 347);
 
-    HighScoreLayout = new ImageSurface(this, QSize(390, 347));
-    HighScoreLayout->move(0, 0);
-    HighscoresImg = new ImageSurface(this, QSize(328, 244));
-    HighscoresImg->move(32, 81);
-    Image1 = new QLabel(this); // an empty picture, as laid out
-    Image1->setGeometry(88, 128, 105, 105);
-}
+    background = new ImageSurface(this, QSize(390, 347));
+    background->move(0, 0);
+    tableField = new ImageSurface(this, QSize(328, 244));
+    tableField->move(32, 81);
+    emptyPicture = new QLabel(this); // an empty picture, as laid out
+    emptyPicture->setGeometry(88, 128, 105, 105);
 
-void Thighscoresfrm::FormCreate()
-{
     // Rows in white, bold, 10 points (13 pixels), with no box behind the text.
     tableFont_ = QFont(QStringLiteral("MS Sans Serif"));
     tableFont_.setStyleHint(QFont::SansSerif);
@@ -50,32 +44,30 @@ void Thighscoresfrm::FormCreate()
     tableFont_.setBold(true);
 }
 
-void Thighscoresfrm::LoadPictures()
+void HighScoresWindow::LoadPictures()
 {
     if (picturesLoaded_)
         return;
     picturesLoaded_ = true;
-    HighScoreLayout->SetPicture(LoadPicture("highscores-background", {390, 347}));
-    HighscoresImg->SetPicture(LoadPicture("highscores-field", {328, 244}));
+    background->SetPicture(LoadPicture("highscores-background", {390, 347}));
+    tableField->SetPicture(LoadPicture("highscores-field", {328, 244}));
     // Shares the compiled-in pixels: drawing the table gives the surface its own.
-    HighscoresBackupimg = HighscoresImg->image();
+    cleanTableField = tableField->image();
 }
 
-void Thighscoresfrm::RestoreHighScoresImage()
+void HighScoresWindow::RestoreTableField()
 {
     LoadPictures();
     const QRect field(0, 0, 328, 244);
-    CopyRect(HighscoresImg->image(), field, HighscoresBackupimg, field);
-    HighscoresImg->changed();
+    CopyRect(tableField->image(), field, cleanTableField, field);
+    tableField->changed();
 }
 
-void Thighscoresfrm::FormShow()
+void HighScoresWindow::DrawTable()
 {
-    RestoreHighScoresImage();
-    if (!Mainform)
-        return;
-    const HighScoreTable& table = Mainform->HighScores;
-    QImage& canvas = HighscoresImg->image();
+    RestoreTableField();
+    const HighScoreTable& table = table_;
+    QImage& canvas = tableField->image();
     const QColor white(Qt::white);
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
         const int y = 21 * rank;
@@ -87,10 +79,10 @@ void Thighscoresfrm::FormShow()
                        FromAnsi(name), tableFont_, white);
         TextOut(canvas, kScoreLeft, y, QString::number(entry.Score()), tableFont_, white);
     }
-    HighscoresImg->changed();
+    tableField->changed();
 }
 
-void Thighscoresfrm::showEvent(QShowEvent* event)
+void HighScoresWindow::showEvent(QShowEvent* event)
 {
     // Centred over the main window's frame at every showing, wherever the
     // main window has gone since.
@@ -99,5 +91,7 @@ void Thighscoresfrm::showEvent(QShowEvent* event)
         CentreFrameOver(*this, [over, this] { return over ? over->frameGeometry() : frameGeometry(); });
     }
     NoCancelDialog::showEvent(event);
-    FormShow();
+    DrawTable();
 }
+
+} // namespace brickvault

@@ -8,27 +8,29 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class THighscorenameDlg : public brickvault::NoCancelDialog {
+namespace brickvault {
+
+class NameDialog : public NoCancelDialog {
     Q_OBJECT
 
 public:
-    explicit THighscorenameDlg(QWidget* parent = nullptr);
+    explicit NameDialog(QWidget* parent = nullptr);
 
     // The name field's character filter: lets backspace, space, digits and
     // ASCII letters through and turns every other typed character into 0,
     // which discards it.
-    static char HighscoreNameKeyPress(char key);
+    static char NameKeyFilter(char key);
     // Whether a character may stand in a name: what the filter lets through,
     // less backspace, which edits rather than stands in the text.
     static bool NameCharacterAllowed(char32_t character);
 
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* PointsLabel = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* HighscoreName = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* Button1 = nullptr;
+    QFrame* bevel = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* pointsLabel = nullptr;
+    QLabel* promptLabel = nullptr;
+    QLineEdit* nameField = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* dontAddButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,4 +43,4 @@ private:
     bool textsFitted_ = false;
 };
 
-extern THighscorenameDlg* HighscorenameDlg;
+} // namespace brickvault

@@ -10,20 +10,22 @@ class QLabel;
 class QPushButton;
 class LinkLabel;
 
-class TAboutBox : public brickvault::NoCancelDialog {
+namespace brickvault {
+
+class AboutBox : public NoCancelDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1 = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Comments = nullptr;
-    LinkLabel* WEBLabel1 = nullptr;
-    QLabel* Copyright = nullptr;
-    LinkLabel* WEBLabel2 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QFrame* panel = nullptr;
+    QLabel* productName = nullptr;
+    QLabel* version = nullptr;
+    QLabel* createdByCaption = nullptr;
+    LinkLabel* makerLink = nullptr;
+    QLabel* homePageCaption = nullptr;
+    LinkLabel* homePageLink = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,5 +38,4 @@ private:
     bool textsFitted_ = false;
 };
 
-// The one instance, created at start-up and kept until shutdown.
-extern TAboutBox* AboutBox;
+} // namespace brickvault

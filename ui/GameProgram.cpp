@@ -1,0 +1,151 @@
+#include "GameProgram.h"
+
+#include "AboutBox.h"
+#include "AfterFirstPaint.h"
+#include "AudioOutput.h"
+#include "ErrorBox.h"
+#include "FileIo.h"
+#include "FirstRunNotice.h"
+#include "GameEnd.h"
+#include "HighScoresWindow.h"
+#include "MainWindow.h"
+#include "NameDialog.h"
+#include "OnlineScoresNotice.h"
+#include "OnlineSettingsDialog.h"
+#include "QuitOnSignals.h"
+#include "ScoreServer.h"
+#include "SubmitWindow.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace brickvault {
+namespace {
+
+const std::string kHighScoreFile = "./highscore.dat";
+const std::string kSettingsFile = "./settings.dat";
+
+} // namespace
+
+GameProgram::GameProgram(std::unique_ptr<RandomSource> random)
+{
+    mainWindow_ = std::make_unique<MainWindow>(std::move(random));
+    RunHandler([this] { highScores_.Load(kHighScoreFile); });
+
+    onlineSettingsDialog_ = std::make_unique<OnlineSettingsDialog>(mainWindow_.get());
+    RunHandler([this] { LoadSettings(); });
+
+    MainWindow* owner = mainWindow_.get();
+    submitWindow_ = std::make_unique<SubmitWindow>(owner);
+    aboutBox_ = std::make_unique<AboutBox>(owner);
+    nameDialog_ = std::make_unique<NameDialog>(owner);
+    highScoresWindow_ = std::make_unique<HighScoresWindow>(highScores_, owner);
+    onlineScoresNotice_ = std::make_unique<OnlineScoresNotice>(owner);
+
+    gameEnd_ = std::make_unique<GameEnd>(
+        highScores_, onlineSettings_,
+        GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, owner);
+    ConnectMainWindow();
+}
+
+GameProgram::~GameProgram()
+{
+    // Whichever way the program is ending (a signal quits without closing
+    // the main window), no game may run on while the windows go: a failed
+    // save shows an error box, whose event loop would deliver its ticks.
+    mainWindow_->game().Abandon();
+    requests_.reset();
+    gameEnd_.reset();
+    onlineScoresNotice_.reset();
+    highScoresWindow_.reset();
+    nameDialog_.reset();
+    aboutBox_.reset();
+    submitWindow_.reset();
+    RunHandler([this] { SaveSettings(); });
+    onlineSettingsDialog_.reset();
+    RunHandler([this] { highScores_.Save(kHighScoreFile); });
+    mainWindow_.reset();
+}
+
+void GameProgram::ConnectMainWindow()
+{
+    requests_ = std::make_unique<QObject>();
+    MainWindow* window = mainWindow_.get();
+    QObject* receiver = requests_.get();
+    QObject::connect(window, &MainWindow::firstShown, receiver, [this] { FirstShown(); });
+    QObject::connect(window, &MainWindow::gameEnded, receiver, [this](int points) {
+        gameEnd_->Run(points, mainWindow_->game().SoundOn);
+    });
+    QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] {
+        highScores_.Reset(); // written to the file at exit, with everything else
+    });
+    QObject::connect(window, &MainWindow::highScoresRequested, receiver,
+                     [this] { highScoresWindow_->exec(); });
+    QObject::connect(window, &MainWindow::onlineSettingsRequested, receiver,
+                     [this] { onlineSettingsDialog_->Edit(onlineSettings_); });
+    QObject::connect(window, &MainWindow::onlineScoresRequested, receiver,
+                     [this] { onlineScoresNotice_->exec(); });
+    QObject::connect(window, &MainWindow::aboutRequested, receiver, [this] { aboutBox_->exec(); });
+}
+
+void GameProgram::FirstShown()
+{
+    if (!firstStart_)
+        return;
+    firstStart_ = false; // cleared first: the notice is shown once, whatever happens next
+    // The notice speaks only of the online list; a build without one has
+    // nothing to tell, and the first start counts as done all the same.
+    if (BuildHasOnlineScoreList())
+        ShowFirstRunNotice(mainWindow_.get());
+}
+
+void GameProgram::LoadSettings()
+{
+    Settings settings = ReadSettings(kSettingsFile);
+    // A build without an online list starts a new player with sending off;
+    // a settings file that exists keeps what it says.
+    if (!BuildHasOnlineScoreList() && !IsRegularFile(kSettingsFile))
+        settings.Online.Submit = false;
+    onlineSettings_ = settings.Online;
+    firstStart_ = settings.FirstStarted;
+    mainWindow_->UseSoundSettings(settings.MusicOn, settings.SoundOn);
+}
+
+void GameProgram::SaveSettings()
+{
+    Settings settings;
+    settings.MusicOn = mainWindow_->game().MusicOn;
+    settings.SoundOn = mainWindow_->game().SoundOn;
+    settings.FirstStarted = firstStart_;
+    settings.Online = onlineSettings_;
+    WriteSettings(kSettingsFile, settings);
+}
+
+int RunBrickvault()
+{
+    QApplication::setApplicationName(QStringLiteral("Brickvault"));
+    // Lets the desktop match the windows with the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRICKVAULT_APP_ID));
+    // Installed first, so a signal at any later moment still ends in the
+    // shutdown that writes both files.
+    QuitOnSignals quitOnSignals;
+    // The start-up sound loads the sound libraries and opens the device on a
+    // thread of its own; it waits until the main window has painted, so that
+    // work does not compete with making and mapping the window.
+    audio::AudioOutput& audio = audio::AudioOutput::Instance();
+    audio.HoldBackgroundStart();
+    GameProgram program;
+    // A score request waiting for its server ends as a failure, so that its
+    // window can close like any other.
+    quitOnSignals.BeforeClosingWindows(
+        [submit = QPointer<SubmitWindow>(&program.submitWindow())] {
+            if (submit)
+                submit->AbortSubmission();
+        });
+    MainWindow& window = program.mainWindow();
+    window.show();
+    RunAfterFirstPaint(&window, [&audio] { audio.ReleaseBackgroundStart(); });
+    return QApplication::exec();
+}
+
+} // namespace brickvault

@@ -1,0 +1,97 @@
+#pragma once
+// The main window: the game on its screen under the menu bar, the drop
+// timer and the background music. It turns keys and menu commands into
+// moves of the game, and asks its owner for everything else (the other
+// windows, the high-score table) through its signals.
+
+#include "BackgroundMusic.h"
+#include "Game.h"
+#include "GameScreen.h"
+#include "GameView.h"
+#include "MainMenu.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QTimer;
+
+namespace brickvault {
+
+class MainWindow : public QMainWindow, public GameView {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
+
+    Game& game() { return game_; }
+    GameScreen& screen() { return *screen_; }
+    MainMenu& menu() { return menu_; }
+    BackgroundMusic& music() { return *music_; }
+    QTimer& dropTimer() { return *dropTimer_; }
+
+    // Takes the music and sound switches as loaded; a sound that is on
+    // plays a short silence, which opens the sound device early.
+    void UseSoundSettings(bool musicOn, bool soundOn);
+
+    // The menu commands.
+    void NewGame();
+    void TogglePause() { game_.TogglePause(); }
+    void ResetHighScores();
+    void ShowHighScores();
+    void ToggleMusic();
+    void ToggleSound();
+    void ShowOnlineSettings();
+    void ShowOnlineScores();
+    void ShowAbout();
+
+    // What the game asks of the window.
+    void RestorePlayField() override { screen_->RestorePlayField(); }
+    void DrawPlayField() override { screen_->DrawPlayField(); }
+    void DrawBlock(int x, int y, int kind, int rotation) override { screen_->DrawBlock(x, y, kind, rotation); }
+    void RedrawPlayField() override { screen_->RedrawPlayField(); }
+    void ShowGameOver() override { screen_->ShowGameOver(); }
+    void ClearPreview() override { screen_->ClearPreview(); }
+    void DrawPreview() override { screen_->DrawPreview(); }
+    void ClearStats() override { screen_->ClearStats(); }
+    void DrawStats() override { screen_->DrawStats(); }
+    void DrawPauseNotice() override { screen_->DrawPauseNotice(); }
+    void PlaySound(const std::string& file, SoundWait wait) override;
+    void RewindMusic() override { music_->Rewind(); }
+    void PlayMusic() override { music_->Play(); }
+    void StopMusic() override { music_->Stop(); }
+    void SetDropTimerEnabled(bool enabled) override;
+    void SetDropTimerInterval(int milliseconds) override;
+    void GameStateChanged(GameState state) override;
+    void GameEnded() override { emit gameEnded(game_.Points); }
+
+signals:
+    // The window is on screen for the first time.
+    void firstShown();
+    void gameEnded(int points);
+    // The player confirmed the reset of the high scores.
+    void highScoresResetConfirmed();
+    void highScoresRequested();
+    void onlineSettingsRequested();
+    void onlineScoresRequested();
+    void aboutRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectMenu();
+    void PauseWhenFocusLeavesTheProgram();
+
+    Game game_;
+    GameScreen* screen_;
+    MainMenu menu_;
+    QTimer* dropTimer_;
+    BackgroundMusic* music_;
+    bool shown_ = false;
+};
+
+} // namespace brickvault

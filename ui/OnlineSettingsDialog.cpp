@@ -1,0 +1,165 @@
+#include "OnlineSettingsDialog.h"
+
+#include "AnsiText.h"
+#include "DialogLook.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace brickvault {
+namespace {
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, QRect geometry)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+// Room kept between a caption and the field it names.
+constexpr int kCaptionGap = 4;
+
+QLabel* MakeLabel(QWidget* parent, const char* caption, QPoint position)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->move(position);
+    return label;
+}
+
+// Makes the caption end at least kCaptionGap pixels before `fieldLeft`: the
+// stand-in face is wider than the design face, so it is made a pixel
+// smaller at a time until it fits rather than touch its field.
+void FitCaption(QLabel* label, int fieldLeft)
+{
+    QFont font = label->font();
+    const int room = fieldLeft - kCaptionGap - label->x();
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->adjustSize();
+}
+
+} // namespace
+
+OnlineSettingsDialog::OnlineSettingsDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Online HighScores Settings"));
+    setFont(DialogFont());
+    setFixedSize(313, 242);
+
+    // Child positions below are relative to the group frame.
+    group = new QGroupBox(this);
+    group->setGeometry(8, 8, 297, 193);
+
+    submitOnline = MakeCheckBox(group, "Enable Online High Score Submitting", {8, 24, 209, 17});
+    submitOnline->setChecked(true);
+    submitAutomatically = MakeCheckBox(group, "Enable Automatic Submitting", {8, 48, 193, 17});
+    useProxy = MakeCheckBox(group, "Use Proxy Server", {8, 72, 169, 17});
+
+    proxyServerCaption = MakeLabel(group, "Proxy Server:", {8, 98});
+    proxyServer = new QLineEdit(group);
+    proxyServer->setGeometry(76, 96, 177, 21);
+
+    proxyPortCaption = MakeLabel(group, "Port:", {8, 128});
+    proxyPort = new SpinEdit(group);
+    proxyPort->setGeometry(77, 125, 60, 22);
+    proxyPort->setRange(kMinProxyPort, kMaxProxyPort);
+    proxyPort->setValue(kMinProxyPort);
+    proxyPort->findChild<QLineEdit*>()->setMaxLength(5);
+
+    note = new QLabel(QStringLiteral("Note: High scores are only submitted online if you got an")
+                             + QString(16, u' ') + QStringLiteral("ofline High score !!!!"),
+                         group);
+    note->setGeometry(8, 155, 281, 36);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setGeometry(119, 212, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::close);
+
+    connect(submitOnline, &QCheckBox::clicked, this, &OnlineSettingsDialog::ApplyEnableRule);
+    connect(useProxy, &QCheckBox::clicked, this, &OnlineSettingsDialog::UseProxyClicked);
+
+    setTabOrder(okButton, submitOnline);
+    setTabOrder(submitOnline, submitAutomatically);
+    setTabOrder(submitAutomatically, useProxy);
+    setTabOrder(useProxy, proxyServer);
+    setTabOrder(proxyServer, proxyPort);
+    okButton->setFocus(); // the focus when the dialog first opens
+
+    ApplyEnableRule(); // proxy controls start disabled
+
+    CentreOnScreen(*this);
+}
+
+void OnlineSettingsDialog::showEvent(QShowEvent* event)
+{
+    if (!captionsFitted_) {
+        captionsFitted_ = true;
+        FitCaption(proxyServerCaption, proxyServer->x());
+        FitCaption(proxyPortCaption, proxyPort->x());
+    }
+    QDialog::showEvent(event);
+}
+
+void OnlineSettingsDialog::Edit(OnlineSettings& settings)
+{
+    ShowSettings(settings);
+    ApplyEnableRule();
+    exec();
+    settings = EnteredSettings();
+}
+
+void OnlineSettingsDialog::ShowSettings(const OnlineSettings& settings)
+{
+    submitOnline->setChecked(settings.Submit);
+    submitAutomatically->setChecked(settings.AutomaticSubmit);
+    useProxy->setChecked(settings.UseProxy);
+    proxyServer->setText(FromAnsi(settings.ProxyServer));
+    proxyPort->setValue(ClampProxyPort(settings.ProxyPort));
+}
+
+OnlineSettings OnlineSettingsDialog::EnteredSettings() const
+{
+    OnlineSettings settings;
+    settings.Submit = submitOnline->isChecked();
+    settings.AutomaticSubmit = submitAutomatically->isChecked();
+    settings.UseProxy = useProxy->isChecked();
+    settings.ProxyServer = ToAnsi(proxyServer->text());
+    // A number still being typed counts as the field would settle on it.
+    settings.ProxyPort = proxyPort->ValueOfText(proxyPort->text());
+    return settings;
+}
+
+void OnlineSettingsDialog::ApplyEnableRule()
+{
+    const bool online = submitOnline->isChecked();
+    submitAutomatically->setEnabled(online);
+    useProxy->setEnabled(online);
+    SetProxyControlsEnabled(online && useProxy->isChecked());
+}
+
+void OnlineSettingsDialog::UseProxyClicked()
+{
+    // Only clickable while online submitting is on, so this keeps the rule.
+    SetProxyControlsEnabled(useProxy->isChecked());
+}
+
+void OnlineSettingsDialog::SetProxyControlsEnabled(bool enabled)
+{
+    proxyServerCaption->setEnabled(enabled);
+    proxyServer->setEnabled(enabled);
+    proxyPortCaption->setEnabled(enabled);
+    proxyPort->setEnabled(enabled);
+}
+
+} // namespace brickvault
