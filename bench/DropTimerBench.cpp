@@ -4,7 +4,7 @@
 // runs the same timer as a coarse one, for comparison: a coarse timer moves
 // each tick by up to 5% to line up with round times.
 // Run offscreen: QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ./drop_timer_bench
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ using namespace brickvault;
 
 namespace {
 
-TMainform* window = nullptr;
+MainWindow* window = nullptr;
 
 // Waits for the next tick of the drop timer and returns when it came.
 qint64 NextTickNs(QTimer* timer, const QElapsedTimer& clock)
@@ -36,7 +36,7 @@ void BM_DropTimerPeriod(benchmark::State& state)
     Game& game = window->game();
     game.SoundOn = false;
     game.StartGame();
-    QTimer* timer = window->BlockDropTimer;
+    QTimer* timer = &window->dropTimer();
     if (coarse) {
         timer->stop();
         timer->setTimerType(Qt::CoarseTimer);
@@ -70,8 +70,7 @@ BENCHMARK(BM_DropTimerPeriod)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    TMainform mainWindow(nullptr, std::make_unique<FixedSeedRandom>(1));
-    mainWindow.FormCreate();
+    MainWindow mainWindow(std::make_unique<FixedSeedRandom>(1));
     window = &mainWindow;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

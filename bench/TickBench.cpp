@@ -1,7 +1,7 @@
 // Cost of one drop-timer tick on a full well: the step, the whole redraw of
 // the well (240 locked cells and the falling block) and the repaint of the
 // well's widget. Run offscreen: QT_QPA_PLATFORM=offscreen ./tick_bench
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ using namespace brickvault;
 
 namespace {
 
-TMainform* window = nullptr;
+MainWindow* window = nullptr;
 
 void FillWell(Game& game)
 {
@@ -33,7 +33,7 @@ BENCHMARK(BM_RedrawFullWell);
 void BM_RepaintWellWidget(benchmark::State& state)
 {
     for (auto _ : state)
-        window->PlayFieldImg->repaint();
+        window->screen().playField->repaint();
 }
 BENCHMARK(BM_RepaintWellWidget);
 
@@ -51,7 +51,7 @@ void BM_TickOnAFullWell(benchmark::State& state)
     for (auto _ : state) {
         game.BlockY = 0;
         game.Tick();
-        window->PlayFieldImg->repaint();
+        window->screen().playField->repaint();
     }
 }
 BENCHMARK(BM_TickOnAFullWell);
@@ -61,8 +61,7 @@ BENCHMARK(BM_TickOnAFullWell);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    TMainform mainWindow(nullptr, std::make_unique<FixedSeedRandom>(1));
-    mainWindow.FormCreate();
+    MainWindow mainWindow(std::make_unique<FixedSeedRandom>(1));
     mainWindow.show();
     window = &mainWindow;
     benchmark::Initialize(&argc, argv);

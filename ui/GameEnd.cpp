@@ -1,10 +1,10 @@
 #include "GameEnd.h"
 
 #include "AnsiText.h"
+#include "GameView.h"
 #include "HighScoresWindow.h"
 #include "NameDialog.h"
 #include "ScoreServer.h"
-#include "SoundEffects.h"
 #include "SubmitWindow.h"
 
 #include <QLabel>
@@ -34,8 +34,8 @@ bool PlayerWantsToSubmit(QWidget* parent)
 } // namespace
 
 GameEnd::GameEnd(HighScoreTable& table, const OnlineSettings& online, Windows windows,
-                 QWidget* parent)
-    : table_(table), online_(online), windows_(windows), parent_(parent)
+                 GameView& sounds, QWidget* parent)
+    : table_(table), online_(online), windows_(windows), sounds_(sounds), parent_(parent)
 {
 }
 
@@ -46,7 +46,7 @@ void GameEnd::Run(int points, bool soundOn)
     NameDialog& dialog = windows_.name;
     dialog.pointsLabel->setText(QStringLiteral("Points: %1").arg(points));
     if (soundOn)
-        audio::PlaySound("congrats.wav", false);
+        sounds_.PlaySound("congrats.wav", SoundWait::Async);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString name = dialog.nameField->text();

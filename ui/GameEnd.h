@@ -11,6 +11,7 @@ class QWidget;
 
 namespace brickvault {
 
+class GameView;
 class HighScoresWindow;
 class NameDialog;
 class SubmitWindow;
@@ -24,8 +25,10 @@ public:
     };
 
     // `online` is read at each game end, so it always holds the settings as
-    // the player left them; `parent` owns the submit question.
-    GameEnd(HighScoreTable& table, const OnlineSettings& online, Windows windows, QWidget* parent);
+    // the player left them. `sounds` plays the congratulation; `parent` owns
+    // the submit question.
+    GameEnd(HighScoreTable& table, const OnlineSettings& online, Windows windows, GameView& sounds,
+            QWidget* parent);
 
     // A score that does not enter the table ends the game quietly.
     void Run(int points, bool soundOn);
@@ -36,6 +39,7 @@ private:
     HighScoreTable& table_;
     const OnlineSettings& online_;
     Windows windows_;
+    GameView& sounds_;
     QWidget* parent_;
 };
 

@@ -44,7 +44,7 @@ GameProgram::GameProgram(std::unique_ptr<RandomSource> random)
 
     gameEnd_ = std::make_unique<GameEnd>(
         highScores_, onlineSettings_,
-        GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, owner);
+        GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner);
     ConnectMainWindow();
 }
 
@@ -121,6 +121,22 @@ void GameProgram::SaveSettings()
     WriteSettings(kSettingsFile, settings);
 }
 
+int RunGameProgram(GameProgram& program, QuitOnSignals& quitOnSignals)
+{
+    // A score request waiting for its server ends as a failure, so that its
+    // window can close like any other.
+    quitOnSignals.BeforeClosingWindows(
+        [submit = QPointer<SubmitWindow>(&program.submitWindow())] {
+            if (submit)
+                submit->AbortSubmission();
+        });
+    MainWindow& window = program.mainWindow();
+    window.show();
+    // The start-up sound waits for the first paint (see RunBrickvault).
+    RunAfterFirstPaint(&window, [] { audio::AudioOutput::Instance().ReleaseBackgroundStart(); });
+    return QApplication::exec();
+}
+
 int RunBrickvault()
 {
     QApplication::setApplicationName(QStringLiteral("Brickvault"));
@@ -132,20 +148,9 @@ int RunBrickvault()
     // The start-up sound loads the sound libraries and opens the device on a
     // thread of its own; it waits until the main window has painted, so that
     // work does not compete with making and mapping the window.
-    audio::AudioOutput& audio = audio::AudioOutput::Instance();
-    audio.HoldBackgroundStart();
+    audio::AudioOutput::Instance().HoldBackgroundStart();
     GameProgram program;
-    // A score request waiting for its server ends as a failure, so that its
-    // window can close like any other.
-    quitOnSignals.BeforeClosingWindows(
-        [submit = QPointer<SubmitWindow>(&program.submitWindow())] {
-            if (submit)
-                submit->AbortSubmission();
-        });
-    MainWindow& window = program.mainWindow();
-    window.show();
-    RunAfterFirstPaint(&window, [&audio] { audio.ReleaseBackgroundStart(); });
-    return QApplication::exec();
+    return RunGameProgram(program, quitOnSignals);
 }
 
 } // namespace brickvault

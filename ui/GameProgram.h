@@ -72,6 +72,12 @@ private:
     std::unique_ptr<QObject> requests_;
 };
 
+class QuitOnSignals;
+
+// Shows the main window and runs until it closes or one of the signals
+// `quitOnSignals` handles asks the program to quit.
+int RunGameProgram(GameProgram& program, QuitOnSignals& quitOnSignals);
+
 // The whole program: make the windows, show the main window, run until it
 // closes (or a SIGTERM, SIGINT or SIGHUP asks it to quit), undo the windows.
 int RunBrickvault();

@@ -70,15 +70,16 @@ void SlowDeviceChild()
         openWaitedForTheWindow = shown.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
     });
 
-    CreateWindows(std::make_unique<FixedSeedRandom>(2024)); // plays the start-up sound
-    Mainform->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainform));
+    // Plays the start-up sound.
+    auto program = std::make_unique<GameProgram>(std::make_unique<FixedSeedRandom>(2024));
+    program->mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->mainWindow()));
     windowShown.set_value();
 
     // The start-up sound then opened the device.
     EXPECT_TRUE(audio::AudioOutput::Instance().IsOpen());
     EXPECT_TRUE(openWaitedForTheWindow) << "start-up waited for the sound device";
-    DestroyWindows();
+    program.reset();
 }
 
 TEST(AudioAtStartup, TheStartupSoundWaitsForTheWindowsFirstPaint)
@@ -94,19 +95,20 @@ void HeldStartChild()
     PlayerFolder folder(true);
     audio::AudioOutput& audio = audio::AudioOutput::Instance();
     audio.HoldBackgroundStart();
-    CreateWindows(std::make_unique<FixedSeedRandom>(2024)); // asks for the start-up sound
+    // Asks for the start-up sound.
+    auto program = std::make_unique<GameProgram>(std::make_unique<FixedSeedRandom>(2024));
     QTest::qWait(100);
     EXPECT_FALSE(MapsAnySoundLibrary()) << "the start-up sound did not wait";
 
-    Mainform->show();
-    RunAfterFirstPaint(Mainform, [&audio] { audio.ReleaseBackgroundStart(); });
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainform));
+    program->mainWindow().show();
+    RunAfterFirstPaint(&program->mainWindow(), [&audio] { audio.ReleaseBackgroundStart(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->mainWindow()));
     // Polled without asking for the backend, which would load it here.
     for (int i = 0; i < 500 && !MapsAnySoundLibrary(); ++i)
         QTest::qWait(10);
     EXPECT_TRUE(MapsAnySoundLibrary()) << "the start-up sound never started";
     EXPECT_TRUE(audio.IsOpen());
-    DestroyWindows();
+    program.reset();
 }
 
 TEST(AudioAtStartup, SoundAndMusicOffNeverLoadTheSoundLibraries)
@@ -117,19 +119,19 @@ TEST(AudioAtStartup, SoundAndMusicOffNeverLoadTheSoundLibraries)
 void SilentChild()
 {
     PlayerFolder folder(false);
-    CreateWindows(std::make_unique<FixedSeedRandom>(2024));
-    Mainform->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainform));
+    auto program = std::make_unique<GameProgram>(std::make_unique<FixedSeedRandom>(2024));
+    program->mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->mainWindow()));
     // A game with every sound moment: blocks land, a pause and a resume.
-    Mainform->New1Click();
-    ASSERT_TRUE(Mainform->game().Playing);
+    program->mainWindow().NewGame();
+    ASSERT_TRUE(program->mainWindow().game().Playing());
     for (int i = 0; i < 40; ++i)
-        Mainform->game().BlockDropTimerTimer();
-    Mainform->Pause1Click();
-    Mainform->Pause1Click();
+        program->mainWindow().game().Tick();
+    program->mainWindow().TogglePause();
+    program->mainWindow().TogglePause();
     QTest::qWait(100);
     EXPECT_FALSE(MapsAnySoundLibrary());
-    DestroyWindows();
+    program.reset();
     EXPECT_FALSE(MapsAnySoundLibrary());
 }
 

@@ -1,7 +1,7 @@
 // The settings file's 8-bit texts are Windows-1252: shown as such in the
 // settings dialog and written back byte for byte.
 #include "ProgramFixture.h"
-#include "Unit5.h"
+#include "OnlineSettingsDialog.h"
 
 #include <QLineEdit>
 
@@ -21,7 +21,9 @@ TEST_F(EightBitText, AProxyNameIsShownInWindows1252AndSavedWithTheSameBytes)
                                 "Use Proxy=1\r\nProxy server=pr\x80xy\x9C\x81\r\nProxy port=8080\r\n";
     WriteFile("settings.dat", settings);
     Start();
-    EXPECT_EQ(DlgOnlineScore->editProxyServer->text(), QString::fromUtf16(u"pr\u20ACxy\u0153\u0081"));
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        EXPECT_EQ(dialog.proxyServer->text(), QString::fromUtf16(u"pr\u20ACxy\u0153\u0081"));
+    });
     Stop();
     EXPECT_EQ(ReadFile("settings.dat"), settings);
 }
@@ -30,7 +32,9 @@ TEST_F(EightBitText, AProxyNameWithoutWindows1252BytesIsSavedWithQuestionMarks)
 {
     WriteFile("settings.dat", "[brickvault]\r\nFirststarted=0\r\n");
     Start();
-    DlgOnlineScore->editProxyServer->setText(QString::fromUtf16(u"\u4E2D\u20AC.example"));
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        dialog.proxyServer->setText(QString::fromUtf16(u"\u4E2D\u20AC.example"));
+    });
     Stop();
     EXPECT_TRUE(ReadFile("settings.dat").contains("\r\nProxy server=?\x80.example\r\n"));
 }

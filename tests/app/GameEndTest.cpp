@@ -2,10 +2,10 @@
 #include "ProgramFixture.h"
 #include "RecordingServer.h"
 #include "SpinEdit.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "HighScoresWindow.h"
+#include "NameDialog.h"
+#include "OnlineSettingsDialog.h"
+#include "SubmitWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,24 +18,24 @@ using namespace brickvault::testing;
 
 namespace {
 
-class GameEnd : public ProgramFixture {
+class GameEndProcedure : public ProgramFixture {
 protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
         StartAndDismissNotice();
-        Mainform->game().SoundOn = false; // keeps the many locks quick
+        mainWindow().game().SoundOn = false; // keeps the many locks quick
     }
 
     // Types into the name dialog and presses one of its buttons.
     static ModalAnswer::Step AnswerNameDialog(const char* typed, bool add)
     {
         return [typed, add](QWidget* modal) {
-            auto* dialog = qobject_cast<THighscorenameDlg*>(modal);
+            auto* dialog = qobject_cast<NameDialog*>(modal);
             if (!dialog)
                 return false;
-            QTest::keyClicks(dialog->HighscoreName, typed);
-            (add ? dialog->OKBtn : dialog->Button1)->click();
+            QTest::keyClicks(dialog->nameField, typed);
+            (add ? dialog->addButton : dialog->dontAddButton)->click();
             return true;
         };
     }
@@ -44,10 +44,10 @@ protected:
     ModalAnswer::Step CloseHighScoreWindow()
     {
         return [this](QWidget* modal) {
-            if (modal != highscoresfrm)
+            if (modal != &program->highScoresWindow())
                 return false;
             tableShown = true;
-            tableImage = highscoresfrm->HighscoresImg->image().copy();
+            tableImage = program->highScoresWindow().tableField->image().copy();
             modal->close();
             return true;
         };
@@ -56,10 +56,10 @@ protected:
     // Ends the running game on the next Down key, with the given score.
     void EndGameWithPoints(int points)
     {
-        QTest::keyClick(Mainform, Qt::Key_F2);
+        QTest::keyClick(&mainWindow(), Qt::Key_F2);
         FillWellToTheTop();
-        Mainform->game().Points = points - 1; // the Down key adds the last point
-        QTest::keyClick(Mainform, Qt::Key_Down);
+        mainWindow().game().Points = points - 1; // the Down key adds the last point
+        QTest::keyClick(&mainWindow(), Qt::Key_Down);
     }
 
     bool tableShown = false;
@@ -68,28 +68,30 @@ protected:
 
 } // namespace
 
-TEST_F(GameEnd, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTheTable)
+TEST_F(GameEndProcedure, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTheTable)
 {
     RecordingServer proxy;
-    DlgOnlineScore->ChkBoxAutomaticSubmit->click();
-    DlgOnlineScore->chkboxUseProxy->click();
-    DlgOnlineScore->editProxyServer->setText("127.0.0.1");
-    DlgOnlineScore->SpinPort->setValue(proxy.port());
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        dialog.submitAutomatically->click();
+        dialog.useProxy->click();
+        dialog.proxyServer->setText("127.0.0.1");
+        dialog.proxyPort->setValue(proxy.port());
+    });
 
     ModalAnswer answers({AnswerNameDialog("Ab-c 1!", true), CloseHighScoreWindow()}, 60000);
-    QTest::keyClick(Mainform, Qt::Key_F2);
-    for (int press = 0; press < 3000 && Mainform->game().Playing; ++press)
-        QTest::keyClick(Mainform, Qt::Key_Down);
-    ASSERT_FALSE(Mainform->game().Playing);
+    QTest::keyClick(&mainWindow(), Qt::Key_F2);
+    for (int press = 0; press < 3000 && mainWindow().game().Playing(); ++press)
+        QTest::keyClick(&mainWindow(), Qt::Key_Down);
+    ASSERT_FALSE(mainWindow().game().Playing());
     ASSERT_TRUE(answers.allAnswered());
 
-    const int points = Mainform->game().Points;
+    const int points = mainWindow().game().Points;
     EXPECT_GT(points, 0);
-    EXPECT_EQ(HighscorenameDlg->PointsLabel->text(), QString("Points: %1").arg(points));
-    EXPECT_EQ(Mainform->HighScores[1].Name(), "Abc 1"); // the hyphen and "!" were dropped
-    EXPECT_EQ(Mainform->HighScores[1].Score(), points);
-    EXPECT_EQ(Mainform->HighScores[2].Name(), "Nobody");
-    EXPECT_EQ(HighscorenameDlg->HighscoreName->text(), "") << "cleared after an entry";
+    EXPECT_EQ(program->nameDialog().pointsLabel->text(), QString("Points: %1").arg(points));
+    EXPECT_EQ(program->highScores()[1].Name(), "Abc 1"); // the hyphen and "!" were dropped
+    EXPECT_EQ(program->highScores()[1].Score(), points);
+    EXPECT_EQ(program->highScores()[2].Name(), "Nobody");
+    EXPECT_EQ(program->nameDialog().nameField->text(), "") << "cleared after an entry";
 
     EXPECT_EQ(proxy.connections, 1);
     // The program here is built for the score server at LOOPBACK_SERVER;
@@ -109,50 +111,54 @@ TEST_F(GameEnd, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTheTable)
 
     ASSERT_TRUE(tableShown);
     // Row 1 carries text; row 10 is at y = 210; below the rows the field is clean.
-    EXPECT_NE(tableImage.copy(0, 21, 328, 16), highscoresfrm->HighscoresBackupimg.copy(0, 21, 328, 16));
-    EXPECT_EQ(tableImage.copy(0, 232, 328, 12), highscoresfrm->HighscoresBackupimg.copy(0, 232, 328, 12));
+    EXPECT_NE(tableImage.copy(0, 21, 328, 16), program->highScoresWindow().cleanTableField.copy(0, 21, 328, 16));
+    EXPECT_EQ(tableImage.copy(0, 232, 328, 12), program->highScoresWindow().cleanTableField.copy(0, 232, 328, 12));
 }
 
-TEST_F(GameEnd, DontAddItInsertsNothingSendsNothingAndKeepsTheTypedName)
+TEST_F(GameEndProcedure, DontAddItInsertsNothingSendsNothingAndKeepsTheTypedName)
 {
-    DlgOnlineScore->ChkBoxAutomaticSubmit->click();
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        dialog.submitAutomatically->click();
+    });
     ModalAnswer answers({AnswerNameDialog("Zed", false)});
     EndGameWithPoints(300);
     ASSERT_TRUE(answers.allAnswered());
     QTest::qWait(100);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no table, no submission";
-    EXPECT_EQ(Mainform->HighScores[1].Name(), "Nobody");
-    EXPECT_EQ(HighscorenameDlg->HighscoreName->text(), "Zed");
+    EXPECT_EQ(program->highScores()[1].Name(), "Nobody");
+    EXPECT_EQ(program->nameDialog().nameField->text(), "Zed");
 }
 
-TEST_F(GameEnd, AfterDontAddItTheNextPromptTypesIntoTheNameAndReturnAddsIt)
+TEST_F(GameEndProcedure, AfterDontAddItTheNextPromptTypesIntoTheNameAndReturnAddsIt)
 {
-    DlgOnlineScore->ChkBoxOnlineSubmit->click(); // no submission, no question
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        dialog.submitOnline->click(); // no submission, no question
+    });
     {
         // "Don't Add it" pressed with Return while the focus is on it.
         ModalAnswer answers({[](QWidget* modal) {
-            auto* dialog = qobject_cast<THighscorenameDlg*>(modal);
+            auto* dialog = qobject_cast<NameDialog*>(modal);
             if (!dialog)
                 return false;
-            QTest::keyClicks(dialog->HighscoreName, "Zed");
-            dialog->Button1->setFocus();
-            QTest::keyClick(dialog->Button1, Qt::Key_Return);
+            QTest::keyClicks(dialog->nameField, "Zed");
+            dialog->dontAddButton->setFocus();
+            QTest::keyClick(dialog->dontAddButton, Qt::Key_Return);
             return true;
         }});
         EndGameWithPoints(300);
         ASSERT_TRUE(answers.allAnswered());
-        ASSERT_EQ(Mainform->HighScores[1].Name(), "Nobody");
+        ASSERT_EQ(program->highScores()[1].Name(), "Nobody");
     }
     Activate(); // nothing is active after a modal dialog on this platform
 
     QWidget* focus = nullptr;
     QString selected;
     ModalAnswer answers({[&](QWidget* modal) {
-                             auto* dialog = qobject_cast<THighscorenameDlg*>(modal);
+                             auto* dialog = qobject_cast<NameDialog*>(modal);
                              if (!dialog)
                                  return false;
                              focus = dialog->focusWidget();
-                             selected = dialog->HighscoreName->selectedText();
+                             selected = dialog->nameField->selectedText();
                              QTest::keyClicks(focus, "Bob");
                              QTest::keyClick(focus, Qt::Key_Return);
                              return true;
@@ -160,39 +166,41 @@ TEST_F(GameEnd, AfterDontAddItTheNextPromptTypesIntoTheNameAndReturnAddsIt)
                          CloseHighScoreWindow()});
     EndGameWithPoints(400);
     ASSERT_TRUE(answers.allAnswered());
-    EXPECT_EQ(focus, HighscorenameDlg->HighscoreName);
+    EXPECT_EQ(focus, program->nameDialog().nameField);
     EXPECT_EQ(selected, "Zed") << "the kept name, selected so that typing replaces it";
-    EXPECT_EQ(Mainform->HighScores[1].Name(), "Bob");
-    EXPECT_EQ(Mainform->HighScores[1].Score(), 400);
+    EXPECT_EQ(program->highScores()[1].Name(), "Bob");
+    EXPECT_EQ(program->highScores()[1].Score(), 400);
     EXPECT_TRUE(tableShown);
 }
 
-TEST_F(GameEnd, AnEmptyNameIsLikeDontAddIt)
+TEST_F(GameEndProcedure, AnEmptyNameIsLikeDontAddIt)
 {
     ModalAnswer answers({AnswerNameDialog("", true)});
     EndGameWithPoints(300);
     ASSERT_TRUE(answers.allAnswered());
-    EXPECT_EQ(Mainform->HighScores[1].Score(), 0);
+    EXPECT_EQ(program->highScores()[1].Score(), 0);
 }
 
-TEST_F(GameEnd, AScoreThatDoesNotEnterShowsNothing)
+TEST_F(GameEndProcedure, AScoreThatDoesNotEnterShowsNothing)
 {
     for (int rank = 1; rank <= 10; ++rank)
-        Mainform->HighScores[rank].SetScore(1000);
+        program->highScores()[rank].SetScore(1000);
     bool sawModal = false;
     ModalAnswer watch({[&](QWidget* modal) { sawModal = true; modal->close(); return true; }}, 500);
     EndGameWithPoints(1000); // equal to rank 10: does not enter
     QTest::qWait(200);
     EXPECT_FALSE(sawModal);
-    EXPECT_FALSE(Mainform->game().Playing);
+    EXPECT_FALSE(mainWindow().game().Playing());
 }
 
-TEST_F(GameEnd, AnsweringNoToTheQuestionSendsNothingButShowsTheTable)
+TEST_F(GameEndProcedure, AnsweringNoToTheQuestionSendsNothingButShowsTheTable)
 {
     RecordingServer server;
-    DlgOnlineScore->chkboxUseProxy->click();
-    DlgOnlineScore->editProxyServer->setText("127.0.0.1");
-    DlgOnlineScore->SpinPort->setValue(server.port());
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        dialog.useProxy->click();
+        dialog.proxyServer->setText("127.0.0.1");
+        dialog.proxyPort->setValue(server.port());
+    });
     SeenBox question;
     ModalAnswer answers({AnswerNameDialog("Bo", true),
                          ModalAnswer::PressButton(QMessageBox::No, &question),
@@ -205,20 +213,22 @@ TEST_F(GameEnd, AnsweringNoToTheQuestionSendsNothingButShowsTheTable)
                                        "highscore list now?"));
     EXPECT_EQ(server.connections, 0);
     EXPECT_TRUE(tableShown);
-    EXPECT_EQ(Mainform->HighScores[1].Name(), "Bo");
-    EXPECT_EQ(Mainform->HighScores[1].Score(), 250);
+    EXPECT_EQ(program->highScores()[1].Name(), "Bo");
+    EXPECT_EQ(program->highScores()[1].Score(), 250);
 }
 
-TEST_F(GameEnd, WithoutAProxyTheProxySettingsAreClearedBeforeSending)
+TEST_F(GameEndProcedure, WithoutAProxyTheProxySettingsAreClearedBeforeSending)
 {
-    DlgOnlineScore->editProxyServer->setText("10.0.0.1"); // filled in, but not used
-    DlgOnlineScore->SpinPort->setValue(8080);
+    InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
+        dialog.proxyServer->setText("10.0.0.1"); // filled in, but not used
+        dialog.proxyPort->setValue(8080);
+    });
     ModalAnswer answers({AnswerNameDialog("Cy", true), ModalAnswer::PressButton(QMessageBox::No),
                          CloseHighScoreWindow()});
     EndGameWithPoints(120);
     ASSERT_TRUE(answers.allAnswered());
-    EXPECT_EQ(FrmSubmittingscore->HTTP.Proxy, "");
-    EXPECT_EQ(FrmSubmittingscore->HTTP.ProxyPort, 0);
-    EXPECT_EQ(FrmSubmittingscore->PlayerName, "Cy");
-    EXPECT_EQ(FrmSubmittingscore->Score, 120);
+    EXPECT_EQ(program->submitWindow().http.Proxy, "");
+    EXPECT_EQ(program->submitWindow().http.ProxyPort, 0);
+    EXPECT_EQ(program->submitWindow().PlayerName, "Cy");
+    EXPECT_EQ(program->submitWindow().Score, 120);
 }

@@ -4,12 +4,14 @@
 // link the home page it names, which is the server's own list.
 #include "LinkLabel.h"
 #include "ScoreServer.h"
-#include "Unit4.h"
-#include "Unit7.h"
+#include "AboutBox.h"
+#include "OnlineScoresNotice.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+using namespace brickvault;
 
 namespace {
 
@@ -24,16 +26,16 @@ TEST(LoopbackAddresses, ScoreServerIsTheBaseAddressWithoutTheScriptPath)
 
 TEST(LoopbackAddresses, AboutBoxLinksTheServersListAndTheConfiguredMail)
 {
-    TAboutBox box;
-    EXPECT_EQ(box.WEBLabel2->Address(), kServer + QStringLiteral("/"));
-    EXPECT_EQ(box.WEBLabel2->text(), kServer + QStringLiteral("/"));
-    EXPECT_EQ(box.WEBLabel1->Address(), QStringLiteral("mailto:scores@127.0.0.1"));
+    AboutBox box;
+    EXPECT_EQ(box.homePageLink->Address(), kServer + QStringLiteral("/"));
+    EXPECT_EQ(box.homePageLink->text(), kServer + QStringLiteral("/"));
+    EXPECT_EQ(box.makerLink->Address(), QStringLiteral("mailto:scores@127.0.0.1"));
 }
 
 TEST(LoopbackAddresses, OnlineScoresNoticeLinksTheServersList)
 {
-    TviewonlinescoresDlg notice;
-    EXPECT_EQ(notice.WEBLabel->Address(), kServer + QStringLiteral("/"));
+    OnlineScoresNotice notice;
+    EXPECT_EQ(notice.homePageLink->Address(), kServer + QStringLiteral("/"));
 }
 
 } // namespace

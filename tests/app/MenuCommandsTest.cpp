@@ -1,9 +1,9 @@
 // Menu commands that open a window pause a running game first, and the game
 // stays paused when the window closes.
 #include "ProgramFixture.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit7.h"
+#include "AboutBox.h"
+#include "OnlineSettingsDialog.h"
+#include "OnlineScoresNotice.h"
 
 #include <QAbstractButton>
 
@@ -26,24 +26,24 @@ void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 TEST_P(DialogCommand, PausesARunningGameWhichStaysPaused)
 {
     StartAndDismissNotice();
-    QTest::keyClick(Mainform, Qt::Key_F2);
-    ASSERT_TRUE(Mainform->game().Playing);
+    QTest::keyClick(&mainWindow(), Qt::Key_F2);
+    ASSERT_TRUE(mainWindow().game().Playing());
 
     bool pausedWhileOpen = false;
     ModalAnswer answer({[&](QWidget* modal) {
-        pausedWhileOpen = Mainform->game().Paused;
+        pausedWhileOpen = mainWindow().game().Paused();
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             box->button(QMessageBox::No)->click(); // "Reset High scores" asks first
         else
             modal->close();
         return true;
     }});
-    QTest::keyClick(Mainform, GetParam().key);
+    QTest::keyClick(&mainWindow(), GetParam().key);
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_TRUE(pausedWhileOpen);
-    EXPECT_TRUE(Mainform->game().Paused);
-    EXPECT_EQ(Mainform->windowTitle(), "Brickvault - Paused");
-    EXPECT_EQ(Mainform->Pause1->text(), "Re&sume Game");
+    EXPECT_TRUE(mainWindow().game().Paused());
+    EXPECT_EQ(mainWindow().windowTitle(), "Brickvault - Paused");
+    EXPECT_EQ(mainWindow().menu().pause->text(), "Re&sume Game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, DialogCommand, ::testing::Values(
@@ -64,13 +64,13 @@ TEST_F(ProgramFixture, ResetHighScoresAnsweredYesResetsTheTableButNotTheFileUnti
     StartAndDismissNotice();
     SeenBox question;
     ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Yes, &question)});
-    QTest::keyClick(Mainform, Qt::Key_F4);
+    QTest::keyClick(&mainWindow(), Qt::Key_F4);
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_EQ(question.title, "Confirm");
     EXPECT_EQ(question.text, "Are you sure you want to reset the highscores ?");
     EXPECT_EQ(question.icon, int(QMessageBox::Question));
-    EXPECT_EQ(Mainform->HighScores[1].Name(), "Nobody");
-    EXPECT_EQ(Mainform->HighScores[1].Score(), 0);
+    EXPECT_EQ(program->highScores()[1].Name(), "Nobody");
+    EXPECT_EQ(program->highScores()[1].Score(), 0);
     EXPECT_EQ(ReadFile("highscore.dat").mid(1, 3), "Ann");
     Stop();
     EXPECT_EQ(ReadFile("highscore.dat").mid(0, 7), QByteArray("\x06Nobody"));
@@ -80,9 +80,9 @@ TEST_F(ProgramFixture, DialogCommandsWithoutAGameChangeNothing)
 {
     StartAndDismissNotice();
     ModalAnswer answer({[](QWidget* modal) { modal->close(); return true; }});
-    QTest::keyClick(Mainform, Qt::Key_F1);
+    QTest::keyClick(&mainWindow(), Qt::Key_F1);
     ASSERT_TRUE(answer.allAnswered());
-    EXPECT_FALSE(Mainform->game().Paused);
-    EXPECT_FALSE(Mainform->Pause1->isEnabled());
-    EXPECT_EQ(Mainform->windowTitle(), "Brickvault");
+    EXPECT_FALSE(mainWindow().game().Paused());
+    EXPECT_FALSE(mainWindow().menu().pause->isEnabled());
+    EXPECT_EQ(mainWindow().windowTitle(), "Brickvault");
 }

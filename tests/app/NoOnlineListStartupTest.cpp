@@ -4,7 +4,7 @@
 // addresses; the build for a real server is app_tests' Startup case.
 #include "ProgramFixture.h"
 #include "ScoreServer.h"
-#include "Unit5.h"
+#include "OnlineSettingsDialog.h"
 
 #include <QCheckBox>
 
@@ -27,7 +27,7 @@ protected:
                           }},
                           5000);
         Start();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !Mainform->FirstStarted; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !program->firstStart(); }, 5000));
         return sawModal;
     }
 };
@@ -40,8 +40,10 @@ TEST_F(StartupWithoutOnlineList, TheBuildIsOneWithoutAList)
 TEST_F(StartupWithoutOnlineList, ANewPlayerGetsNoNoticeAndSendingOff)
 {
     EXPECT_FALSE(StartAndSeeAnyModal()) << "the first-run notice was shown";
-    EXPECT_FALSE(DlgOnlineScore->ChkBoxOnlineSubmit->isChecked());
-    EXPECT_FALSE(DlgOnlineScore->ChkBoxAutomaticSubmit->isEnabled());
+    InOnlineSettingsDialog([](OnlineSettingsDialog& dialog) {
+        EXPECT_FALSE(dialog.submitOnline->isChecked());
+        EXPECT_FALSE(dialog.submitAutomatically->isEnabled());
+    });
     Stop();
     EXPECT_EQ(ReadFile("settings.dat"),
               "[brickvault]\r\nmusicon=1\r\nsoundon=1\r\nFirststarted=0\r\n"
@@ -55,8 +57,10 @@ TEST_F(StartupWithoutOnlineList, ANewPlayerGetsNoNoticeAndSendingOff)
 TEST_F(StartupWithoutOnlineList, ThePlayerCanStillSwitchSendingOn)
 {
     EXPECT_FALSE(StartAndSeeAnyModal());
-    DlgOnlineScore->ChkBoxOnlineSubmit->click();
-    EXPECT_TRUE(DlgOnlineScore->chkboxUseProxy->isEnabled());
+    InOnlineSettingsDialog([](OnlineSettingsDialog& dialog) {
+        dialog.submitOnline->click();
+        EXPECT_TRUE(dialog.useProxy->isEnabled());
+    });
     Stop();
     EXPECT_TRUE(ReadFile("settings.dat").contains("\r\nOnline score submitting=1\r\n"));
 }
@@ -66,7 +70,8 @@ TEST_F(StartupWithoutOnlineList, AnExistingFileIsReadAsItIs)
     // Sending on and the notice still due, as an older game left it.
     WriteFile("settings.dat", "[brickvault]\r\nFirststarted=1\r\nOnline score submitting=1\r\n");
     EXPECT_FALSE(StartAndSeeAnyModal()) << "the first-run notice was shown";
-    EXPECT_TRUE(DlgOnlineScore->ChkBoxOnlineSubmit->isChecked());
+    InOnlineSettingsDialog(
+        [](OnlineSettingsDialog& dialog) { EXPECT_TRUE(dialog.submitOnline->isChecked()); });
     Stop();
     const QByteArray file = ReadFile("settings.dat");
     EXPECT_TRUE(file.contains("\r\nFirststarted=0\r\n")) << file.constData();
@@ -75,7 +80,8 @@ TEST_F(StartupWithoutOnlineList, AnExistingFileIsReadAsItIs)
     // A file without the key keeps the key's usual default.
     WriteFile("settings.dat", "[brickvault]\r\nFirststarted=0\r\n");
     EXPECT_FALSE(StartAndSeeAnyModal());
-    EXPECT_TRUE(DlgOnlineScore->ChkBoxOnlineSubmit->isChecked());
+    InOnlineSettingsDialog(
+        [](OnlineSettingsDialog& dialog) { EXPECT_TRUE(dialog.submitOnline->isChecked()); });
 }
 
 } // namespace

@@ -2,13 +2,22 @@
 // The whole program in this process: its seven windows created and
 // destroyed as at start-up and shutdown, in a fresh temporary working folder.
 
-#include "Startup.h"
-#include "Unit1.h"
+#include "AboutBox.h"
+#include "GameProgram.h"
+#include "HighScoresWindow.h"
+#include "MainWindow.h"
+#include "NameDialog.h"
+#include "OnlineScoresNotice.h"
+#include "OnlineSettingsDialog.h"
+#include "SubmitWindow.h"
 #include "support/ModalAnswer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -27,8 +36,7 @@ protected:
 
     void TearDown() override
     {
-        if (Mainform)
-            DestroyWindows();
+        Stop();
         QDir::setCurrent(previousFolder);
     }
 
@@ -36,15 +44,15 @@ protected:
     // window, which may bring up the first-run notice.
     void Start()
     {
-        CreateWindows(std::make_unique<FixedSeedRandom>(2024));
-        Mainform->show();
+        program = std::make_unique<GameProgram>(std::make_unique<FixedSeedRandom>(2024));
+        mainWindow().show();
     }
 
     // Makes the main window active, so that its menu shortcuts work.
     void Activate()
     {
-        Mainform->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Mainform));
+        mainWindow().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     }
 
     // Starts, answers the first-run notice with OK and activates the window.
@@ -56,7 +64,32 @@ protected:
         Activate();
     }
 
-    void Stop() { DestroyWindows(); }
+    // Shuts the program down. It stays reachable through `program` until its
+    // shutdown is over, so that a test can look at the windows from an error
+    // box shown during it.
+    void Stop()
+    {
+        delete program.get();
+        program.release();
+    }
+
+    MainWindow& mainWindow() { return program->mainWindow(); }
+
+    // Works the online settings dialog as the player does: Setup opens it,
+    // `whileOpen` looks at or changes its controls, and OK closes it.
+    void InOnlineSettingsDialog(const std::function<void(OnlineSettingsDialog&)>& whileOpen)
+    {
+        ModalAnswer answer({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<OnlineSettingsDialog*>(modal);
+            if (!dialog || !dialog->isVisible())
+                return false;
+            whileOpen(*dialog);
+            dialog->okButton->click();
+            return true;
+        }});
+        mainWindow().ShowOnlineSettings();
+        ASSERT_TRUE(answer.allAnswered()) << "the settings dialog did not open";
+    }
 
     QByteArray ReadFile(const QString& name) const
     {
@@ -74,13 +107,14 @@ protected:
     // A well so full that the next lock ends the game.
     void FillWellToTheTop()
     {
-        Game& game = Mainform->game();
+        Game& game = mainWindow().game();
         for (int y = 2; y < kWellHeight; ++y)
             for (int x = 0; x < kWellWidth; ++x)
                 game.PlayField[x][y] = x == (y % 2) ? 0 : 3;
         game.BlockY = 0;
     }
 
+    std::unique_ptr<GameProgram> program;
     QTemporaryDir folder;
     QString previousFolder;
 };

@@ -6,12 +6,14 @@
 // Each scene turns the music off and puts "Signal" with 4242 points at rank
 // 1, so the files written at exit show this run's changes. Prints "ready"
 // once the scene is in place.
+#include "AudioOutput.h"
 #include "BrickvaultApplication.h"
-#include "Startup.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "GameProgram.h"
+#include "MainWindow.h"
+#include "NameDialog.h"
+#include "OnlineSettingsDialog.h"
+#include "QuitOnSignals.h"
+#include "SubmitWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,6 +34,10 @@ void Ready()
     std::fflush(stdout);
 }
 
+GameProgram* program = nullptr;
+
+MainWindow& mainWindow() { return program->mainWindow(); }
+
 // Runs action once target is the modal window on top.
 void WhenModal(QWidget* target, std::function<void()> action)
 {
@@ -47,37 +53,38 @@ void WhenModal(QWidget* target, std::function<void()> action)
     timer->start();
 }
 
-// Fills the well so that the next push down locks the block and ends the
-// game with 4242 points.
-void EndTheGameOnNextPush()
+// Fills the well so that the next drop locks the block and ends the game
+// with 4242 points.
+void EndTheGameOnNextDrop()
 {
-    Game& game = Mainform->game();
+    Game& game = mainWindow().game();
     for (int y = 2; y < kWellHeight; ++y)
         for (int x = 0; x < kWellWidth; ++x)
             game.PlayField[x][y] = x == (y % 2) ? 0 : 3;
     game.BlockY = 0;
-    game.Points = 4242; // a push that locks the block scores nothing
+    game.Points = 4242;
 }
 
 void SetUpScene(const std::string& scene)
 {
-    Mainform->Musicon1Click();
-    Mainform->New1Click();
+    mainWindow().ToggleMusic();
+    mainWindow().NewGame();
     if (scene == "game") {
-        Mainform->HighScores.InsertAt(1, "Signal", 4242);
+        program->highScores().InsertAt(1, "Signal", 4242);
         Ready();
     } else if (scene == "dialog") {
-        Mainform->HighScores.InsertAt(1, "Signal", 4242);
-        WhenModal(DlgOnlineScore, Ready);
-        Mainform->Setup1Click();
+        program->highScores().InsertAt(1, "Signal", 4242);
+        WhenModal(&program->onlineSettingsDialog(), Ready);
+        mainWindow().ShowOnlineSettings();
     } else if (scene == "submission") {
-        WhenModal(HighscorenameDlg, [] {
-            HighscorenameDlg->HighscoreName->setText(QStringLiteral("Signal"));
-            HighscorenameDlg->OKBtn->click();
+        NameDialog& nameDialog = program->nameDialog();
+        WhenModal(&nameDialog, [&nameDialog] {
+            nameDialog.nameField->setText(QStringLiteral("Signal"));
+            nameDialog.addButton->click();
         });
-        WhenModal(FrmSubmittingscore, Ready);
-        EndTheGameOnNextPush();
-        Mainform->FormKeyDown(Qt::Key_Down);
+        WhenModal(&program->submitWindow(), Ready);
+        EndTheGameOnNextDrop();
+        mainWindow().game().Tick();
     }
 }
 
@@ -87,6 +94,11 @@ int main(int argc, char** argv)
 {
     BrickvaultApplication app(argc, argv);
     const std::string scene = argc > 1 ? argv[1] : "";
+    // As RunBrickvault() does it, with the scene set up once the loop runs.
+    QuitOnSignals quitOnSignals;
+    audio::AudioOutput::Instance().HoldBackgroundStart();
+    GameProgram theProgram;
+    program = &theProgram;
     QTimer::singleShot(0, [scene] { SetUpScene(scene); });
-    return RunBrickvault();
+    return RunGameProgram(theProgram, quitOnSignals);
 }

@@ -1,7 +1,7 @@
 // Start-up, the first-run notice and shutdown of the whole program.
 #include "MusicPlayer.h"
 #include "ProgramFixture.h"
-#include "Unit5.h"
+#include "OnlineSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -41,11 +41,13 @@ TEST_F(Startup, FirstStartShowsTheNoticeOnceAndLeavesDefaultFiles)
     EXPECT_TRUE(notice.text.endsWith("(it's enabled by default!).\n\nNote: You will see this "
                                      "message only once!"));
     // The defaults before any file exists.
-    EXPECT_TRUE(Mainform->Musicon1->isChecked());
-    EXPECT_TRUE(Mainform->Soundon1->isChecked());
-    EXPECT_TRUE(DlgOnlineScore->ChkBoxOnlineSubmit->isChecked());
-    EXPECT_FALSE(DlgOnlineScore->editProxyServer->isEnabled());
-    EXPECT_EQ(Mainform->HighScores[10].Name(), "Nobody");
+    EXPECT_TRUE(mainWindow().menu().music->isChecked());
+    EXPECT_TRUE(mainWindow().menu().sound->isChecked());
+    InOnlineSettingsDialog([](OnlineSettingsDialog& dialog) {
+        EXPECT_TRUE(dialog.submitOnline->isChecked());
+        EXPECT_FALSE(dialog.proxyServer->isEnabled());
+    });
+    EXPECT_EQ(program->highScores()[10].Name(), "Nobody");
     Stop();
 
     EXPECT_EQ(ReadFile("settings.dat"),
@@ -72,11 +74,11 @@ TEST_F(Startup, ADamagedHighScoreFileShowsTheErrorAndStartUpGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.allAnswered(); }, 5000));
     EXPECT_EQ(error.title, "Brickvault");
     EXPECT_EQ(error.text, "Read beyond end of file.");
-    EXPECT_EQ(Mainform->HighScores[3].Name(), "Nobody");
-    EXPECT_EQ(Mainform->HighScores[5].Name(), "");
-    // The program goes on: the settings dialog was created and loaded after it.
-    ASSERT_NE(DlgOnlineScore, nullptr);
-    EXPECT_TRUE(DlgOnlineScore->ChkBoxOnlineSubmit->isChecked());
+    EXPECT_EQ(program->highScores()[3].Name(), "Nobody");
+    EXPECT_EQ(program->highScores()[5].Name(), "");
+    // The program goes on: the settings were loaded after it.
+    InOnlineSettingsDialog(
+        [](OnlineSettingsDialog& dialog) { EXPECT_TRUE(dialog.submitOnline->isChecked()); });
     Stop();
     EXPECT_EQ(ReadFile("highscore.dat").size(), 280);
 }
@@ -84,27 +86,31 @@ TEST_F(Startup, ADamagedHighScoreFileShowsTheErrorAndStartUpGoesOn)
 TEST_F(Startup, SettingsAndTableChangedInARunAreThereAtTheNextStart)
 {
     StartAndDismissNotice();
-    DlgOnlineScore->chkboxUseProxy->click();
-    DlgOnlineScore->editProxyServer->setText("proxy.example");
-    Mainform->HighScores.InsertAt(1, "Ann", 900);
+    InOnlineSettingsDialog([](OnlineSettingsDialog& dialog) {
+        dialog.useProxy->click();
+        dialog.proxyServer->setText("proxy.example");
+    });
+    program->highScores().InsertAt(1, "Ann", 900);
     Stop();
 
     Start();
-    EXPECT_TRUE(DlgOnlineScore->chkboxUseProxy->isChecked());
-    EXPECT_TRUE(DlgOnlineScore->editProxyServer->isEnabled());
-    EXPECT_EQ(DlgOnlineScore->editProxyServer->text(), "proxy.example");
-    EXPECT_EQ(Mainform->HighScores[1].Name(), "Ann");
-    EXPECT_EQ(Mainform->HighScores[1].Score(), 900);
+    InOnlineSettingsDialog([](OnlineSettingsDialog& dialog) {
+        EXPECT_TRUE(dialog.useProxy->isChecked());
+        EXPECT_TRUE(dialog.proxyServer->isEnabled());
+        EXPECT_EQ(dialog.proxyServer->text(), "proxy.example");
+    });
+    EXPECT_EQ(program->highScores()[1].Name(), "Ann");
+    EXPECT_EQ(program->highScores()[1].Score(), 900);
 }
 
 TEST_F(Startup, ExitDuringAGameAbandonsItAndWritesTheTableUnchanged)
 {
     StartAndDismissNotice();
-    QTest::keyClick(Mainform, Qt::Key_F2);
-    ASSERT_TRUE(Mainform->game().Playing);
-    Mainform->game().Points = 5000; // would enter the table if the game ended
-    Mainform->Exit1->trigger();
-    EXPECT_FALSE(Mainform->isVisible());
+    QTest::keyClick(&mainWindow(), Qt::Key_F2);
+    ASSERT_TRUE(mainWindow().game().Playing());
+    mainWindow().game().Points = 5000; // would enter the table if the game ended
+    mainWindow().menu().exit->trigger();
+    EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no name prompt";
     Stop();
     EXPECT_EQ(ReadFile("highscore.dat"), DefaultRecord().repeated(10));
@@ -118,13 +124,13 @@ TEST_F(Startup, AFailedSaveAtExitShowsTheErrorAndShutdownGoesOn)
     const QByteArray before = ReadFile("highscore.dat");
 
     Start();
-    Mainform->HighScores.InsertAt(1, "Lost", 77);
+    program->highScores().InsertAt(1, "Lost", 77);
     SeenBox error;
     ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Ok, &error)});
     Stop();
     EXPECT_TRUE(answer.allAnswered());
     EXPECT_EQ(error.text, "File access denied.");
-    EXPECT_EQ(Mainform, nullptr) << "shutdown went on";
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "shutdown went on";
     EXPECT_EQ(ReadFile("highscore.dat"), before);
     EXPECT_TRUE(ReadFile("settings.dat").contains("Firststarted=0")) << "settings were written first";
 }
@@ -143,8 +149,8 @@ TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
         bool closesTheWindow;
     };
     const ExitPath paths[] = {
-        {"F6", [] { QTest::keyClick(Mainform, Qt::Key_F6); }, true},
-        {"the close box", [] { Mainform->close(); }, true},
+        {"F6", [this] { QTest::keyClick(&mainWindow(), Qt::Key_F6); }, true},
+        {"the close box", [this] { mainWindow().close(); }, true},
         // A signal quits the event loop without closing the main window.
         {"a quit that leaves the window open", [] {}, false},
     };
@@ -155,20 +161,20 @@ TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
         SCOPED_TRACE(path.what);
         QFile::remove(folder.filePath("highscore.dat"));
         StartAndDismissNotice();
-        ASSERT_TRUE(Mainform->game().MusicOn);
-        QTest::keyClick(Mainform, Qt::Key_F2);
+        ASSERT_TRUE(mainWindow().game().MusicOn);
+        QTest::keyClick(&mainWindow(), Qt::Key_F2);
         for (int press = 0; press < 3; ++press)
-            QTest::keyClick(Mainform, Qt::Key_Down);
-        ASSERT_TRUE(Mainform->game().Playing);
-        ASSERT_EQ(Mainform->GameMusic->Mode(), MusicPlayer::MusicMode::Playing);
+            QTest::keyClick(&mainWindow(), Qt::Key_Down);
+        ASSERT_TRUE(mainWindow().game().Playing());
+        ASSERT_EQ(mainWindow().music().player().Mode(), MusicPlayer::MusicMode::Playing);
         FillWellToTheTop(); // the next lock would end the game...
-        Mainform->game().Points = 5000; // ...with a score that enters the table
+        mainWindow().game().Points = 5000; // ...with a score that enters the table
 
         path.leave();
         if (path.closesTheWindow) {
-            EXPECT_FALSE(Mainform->isVisible());
-            EXPECT_FALSE(Mainform->game().GameExists()) << "ended as the window closed";
-            EXPECT_FALSE(Mainform->BlockDropTimer->isActive());
+            EXPECT_FALSE(mainWindow().isVisible());
+            EXPECT_FALSE(mainWindow().game().GameExists()) << "ended as the window closed";
+            EXPECT_FALSE(mainWindow().dropTimer().isActive());
         }
 
         // What the error box finds while it is open.
@@ -182,15 +188,15 @@ TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
             if (!box)
                 return false;
             seen.text = box->text();
-            seen.timerRunning = Mainform->BlockDropTimer->isActive();
-            seen.playing = Mainform->game().Playing;
-            seen.paused = Mainform->game().Paused;
-            seen.musicPlaying = Mainform->GameMusic->Mode() == MusicPlayer::MusicMode::Playing;
+            seen.timerRunning = mainWindow().dropTimer().isActive();
+            seen.playing = mainWindow().game().Playing();
+            seen.paused = mainWindow().game().Paused();
+            seen.musicPlaying = mainWindow().music().player().Mode() == MusicPlayer::MusicMode::Playing;
             // The ticks the drop timer would deliver behind the box, and the
             // game-end procedure itself, with the dialogs already gone.
             for (int tick = 0; tick < kWellHeight; ++tick)
-                Mainform->BlockDropTimerTimer();
-            Mainform->GameEnded();
+                mainWindow().game().Tick();
+            mainWindow().GameEnded();
             seen.otherWindow = QApplication::activeModalWidget() != box;
             box->button(QMessageBox::Ok)->click();
             return true;
@@ -204,7 +210,7 @@ TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
         EXPECT_FALSE(seen.paused);
         EXPECT_FALSE(seen.musicPlaying);
         EXPECT_FALSE(seen.otherWindow) << "no name prompt, no table";
-        EXPECT_EQ(Mainform, nullptr) << "shutdown went on";
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "shutdown went on";
         EXPECT_EQ(ReadFile("highscore.dat"), DefaultRecord().repeated(10)) << "the score was not entered";
     }
 }

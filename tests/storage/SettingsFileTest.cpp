@@ -102,7 +102,7 @@ TEST_P(SettingsPort, PulledIntoRange)
     ScratchDir dir;
     WriteBytes(dir.File("settings.dat"),
                std::string("[brickvault]\r\nProxy port=") + GetParam().value + "\r\n");
-    EXPECT_EQ(ReadSettings(dir.File("settings.dat")).ProxyPort, GetParam().expected);
+    EXPECT_EQ(ReadSettings(dir.File("settings.dat")).Online.ProxyPort, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsPort, testing::ValuesIn(kPortCases),
@@ -180,10 +180,10 @@ TEST_P(SettingsProxyServer, ReadsBackTheSameAfterEachSave)
     settings.Online.ProxyServer = GetParam().value;
     WriteSettings(path, settings);
     const std::string firstFile = ReadBytes(path);
-    EXPECT_EQ(ReadSettings(path).ProxyServer, GetParam().value);
+    EXPECT_EQ(ReadSettings(path).Online.ProxyServer, GetParam().value);
 
     WriteSettings(path, ReadSettings(path));
-    EXPECT_EQ(ReadSettings(path).ProxyServer, GetParam().value);
+    EXPECT_EQ(ReadSettings(path).Online.ProxyServer, GetParam().value);
     EXPECT_EQ(ReadBytes(path), firstFile);
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 class Drawing : public MainWindowFixture {
 protected:
-    QImage& well() { return window->PlayFieldImg->image(); }
-    QImage& stats() { return window->statsimg->image(); }
-    QImage& preview() { return window->BlockPreviewimg->image(); }
+    QImage& well() { return window->screen().playField->image(); }
+    QImage& stats() { return window->screen().stats->image(); }
+    QImage& preview() { return window->screen().preview->image(); }
 
     // The pixels of cell (x, y) of the well that lie inside the surface.
     QRect CellRect(int x, int y) const { return QRect(15 * x, 15 * y, 15, 15).intersected(QRect(0, 0, 178, 298)); }
@@ -39,7 +39,7 @@ TEST_F(Drawing, CellsShowTheSpritesTopLeftStretchedWithoutItsLastRowAndColumn)
     StartWith(1, 0, 0, 0);
     game().PlayField[2][3] = 3;
     window->RedrawPlayField();
-    const QImage& sprite = window->BlueBlockImg;
+    const QImage& sprite = window->screen().blueSprite;
     const QImage cell = well().copy(30, 45, 15, 15);
     EXPECT_EQ(cell.pixel(0, 0), sprite.pixel(0, 0));   // dark frame on the left and top
     EXPECT_EQ(cell.pixel(14, 14), sprite.pixel(13, 13)); // the sprite's far frame is not used
@@ -50,7 +50,7 @@ TEST_F(Drawing, DrawCellWithAnUnknownCodeDrawsNothing)
 {
     const QImage before = well().copy();
     for (int code : {0, -1, 6, 100})
-        window->DrawCell(window->PlayFieldImg, 4, 4, code);
+        window->screen().DrawCell(window->screen().playField, 4, 4, code);
     EXPECT_EQ(well(), before);
 }
 
@@ -59,12 +59,12 @@ TEST_F(Drawing, CellsInTheLastColumnAndRowAreThirteenPixelStrips)
     StartWith(1, 0, 0, 0);
     window->RedrawPlayField();
     const QImage clean = well().copy();
-    window->DrawCell(window->PlayFieldImg, 11, 19, 2);
+    window->screen().DrawCell(window->screen().playField, 11, 19, 2);
     const QRect strip = CellRect(11, 19);
     EXPECT_EQ(strip, QRect(165, 285, 13, 13));
     EXPECT_EQ(well().size(), QSize(178, 298));
     // Inside the strip: the cell image's top-left 13 x 13 pixels.
-    window->DrawCell(window->PlayFieldImg, 0, 0, 2);
+    window->screen().DrawCell(window->screen().playField, 0, 0, 2);
     EXPECT_EQ(well().copy(strip), well().copy(0, 0, 13, 13));
     // Outside the two cells nothing changed.
     for (int y = 0; y < 298; ++y)
@@ -80,10 +80,10 @@ TEST_F(Drawing, VerticalBarStandingAtMinusOneLandsInColumnZero)
     StartWith(1, 1, -1, 5);
     window->RedrawPlayField();
     for (int y = 5; y < 9; ++y) {
-        EXPECT_FALSE(SameInside(well(), window->BackGroundBackupImg, CellRect(0, y))) << y;
-        EXPECT_TRUE(SameInside(well(), window->BackGroundBackupImg, CellRect(1, y))) << y;
+        EXPECT_FALSE(SameInside(well(), window->screen().cleanPlayField, CellRect(0, y))) << y;
+        EXPECT_TRUE(SameInside(well(), window->screen().cleanPlayField, CellRect(1, y))) << y;
     }
-    EXPECT_TRUE(SameInside(well(), window->BackGroundBackupImg, CellRect(0, 4)));
+    EXPECT_TRUE(SameInside(well(), window->screen().cleanPlayField, CellRect(0, 4)));
 }
 
 TEST_F(Drawing, NothingIsDrawnOnTheWellBeforeTheFirstGame)
@@ -92,39 +92,39 @@ TEST_F(Drawing, NothingIsDrawnOnTheWellBeforeTheFirstGame)
     window->RedrawPlayField();
     window->DrawPreview();
     EXPECT_EQ(well(), before);
-    EXPECT_EQ(preview(), window->blockpreviewbackupimg);
+    EXPECT_EQ(preview(), window->screen().cleanPreview);
 }
 
 TEST_F(Drawing, GameOverPictureStaysThroughLaterRedraws)
 {
     StartWith(1, 0, 0, 0);
     window->ShowGameOver();
-    game().Playing = false; // as the controller does right after the picture
+    game().Abandon(); // the game is over right after the picture, as the controller has it
     const QImage over = well().copy();
-    EXPECT_EQ(preview(), window->blockpreviewbackupimg);
+    EXPECT_EQ(preview(), window->screen().cleanPreview);
     // G of GAME: blue cell at (0, 4); empty cell (1, 5) shows the background.
-    EXPECT_EQ(over.pixel(15 * 0 + 3, 15 * 4 + 3), window->BlueBlockImg.pixel(3, 3));
-    EXPECT_TRUE(SameInside(over, window->BackGroundBackupImg, CellRect(1, 5)));
-    EXPECT_EQ(over.pixel(15 * 3 + 3, 15 * 4 + 3), window->GreenBlockImg.pixel(3, 3));
+    EXPECT_EQ(over.pixel(15 * 0 + 3, 15 * 4 + 3), window->screen().blueSprite.pixel(3, 3));
+    EXPECT_TRUE(SameInside(over, window->screen().cleanPlayField, CellRect(1, 5)));
+    EXPECT_EQ(over.pixel(15 * 3 + 3, 15 * 4 + 3), window->screen().greenSprite.pixel(3, 3));
 
     window->RedrawPlayField();
     window->DrawPreview();
     EXPECT_EQ(well(), over);
-    EXPECT_EQ(preview(), window->blockpreviewbackupimg);
+    EXPECT_EQ(preview(), window->screen().cleanPreview);
 }
 
 TEST_F(Drawing, PausedPictureStaysAndResumingRemovesTheNotice)
 {
     game().StartGame();
-    game().BlockDropTimerTimer();
+    game().Tick();
     const QImage statsRunning = stats().copy();
     const QImage wellRunning = well().copy();
-    game().TogglePause(true);
+    game().TogglePause();
     EXPECT_NE(stats(), statsRunning) << "the pause notice is drawn";
-    game().BlockDropTimerTimer();
+    game().Tick();
     window->RedrawPlayField();
     EXPECT_EQ(well(), wellRunning);
-    game().TogglePause(true);
+    game().TogglePause();
     EXPECT_EQ(stats(), statsRunning);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Drawing, NewGameFromAPausedGameRemovesTheNotice)
 {
     game().StartGame();
     const QImage statsAtStart = stats().copy();
-    game().TogglePause(false);
+    game().Pause();
     game().StartGame();
     EXPECT_EQ(stats(), statsAtStart);
 }
@@ -143,12 +143,12 @@ TEST_F(Drawing, StatsTextIsWrittenOnTheCleanPanel)
     game().Points = 1250;
     window->DrawStats();
     const QImage once = stats().copy();
-    EXPECT_NE(once, window->StatsBackupImg);
+    EXPECT_NE(once, window->screen().cleanStats);
     window->DrawStats(); // redrawing clears first: same picture, no smear
     EXPECT_EQ(stats(), once);
     // Text lies at the given rows only: the panel's lower part stays clean.
-    EXPECT_TRUE(SameInside(stats(), window->StatsBackupImg, QRect(0, 100, 129, 91)));
-    EXPECT_FALSE(SameInside(stats(), window->StatsBackupImg, QRect(0, 70, 129, 20)));
+    EXPECT_TRUE(SameInside(stats(), window->screen().cleanStats, QRect(0, 100, 129, 91)));
+    EXPECT_FALSE(SameInside(stats(), window->screen().cleanStats, QRect(0, 70, 129, 20)));
 }
 
 TEST_F(Drawing, EveryPreviewStaysInsideItsBox)
@@ -175,17 +175,17 @@ TEST_F(Drawing, EveryPreviewStaysInsideItsBox)
     int changed = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x)
-            changed += preview().pixel(x, y) != window->blockpreviewbackupimg.pixel(x, y);
+            changed += preview().pixel(x, y) != window->screen().cleanPreview.pixel(x, y);
     EXPECT_GT(changed, 4 * 15 * 15 / 2);
 }
 TEST_F(Drawing, PicturesAreBuiltIntoTheProgram)
 {
-    EXPECT_EQ(window->RedBlockImg.pixelColor(0, 0), QColor(220, 47, 0));
-    EXPECT_EQ(window->PurpleBlockImg.pixelColor(1, 5), QColor(255, 25, 247));
-    EXPECT_EQ(window->blockpreviewbackupimg.pixelColor(30, 30), QColor(5, 5, 5));
+    EXPECT_EQ(window->screen().redSprite.pixelColor(0, 0), QColor(220, 47, 0));
+    EXPECT_EQ(window->screen().purpleSprite.pixelColor(1, 5), QColor(255, 25, 247));
+    EXPECT_EQ(window->screen().cleanPreview.pixelColor(30, 30), QColor(5, 5, 5));
     // The well's picture is a cut-out of the backdrop where the well lies.
-    EXPECT_EQ(window->GameSurrounding->image().copy(27, 83, 178, 298), window->BackGroundBackupImg);
-    EXPECT_EQ(window->GameSurrounding->image().copy(231, 191, 129, 191), window->StatsBackupImg);
+    EXPECT_EQ(window->screen().backdrop->image().copy(27, 83, 178, 298), window->screen().cleanPlayField);
+    EXPECT_EQ(window->screen().backdrop->image().copy(231, 191, 129, 191), window->screen().cleanStats);
 }
 
 TEST_F(Drawing, TheWindowCarriesTheApplicationIconInEverySize)

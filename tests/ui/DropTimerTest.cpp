@@ -16,7 +16,7 @@ protected:
         MainWindowFixture::SetUp();
         game().SoundOn = false; // the drop sound would hold up the lock
         game().StartGame();
-        timer = window->BlockDropTimer;
+        timer = &window->dropTimer();
     }
 
     // A horizontal bar resting on the floor of a well whose bottom row is

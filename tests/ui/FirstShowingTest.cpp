@@ -3,10 +3,10 @@
 // have been had it been done at creation.
 #include "AfterFirstPaint.h"
 #include "DialogLook.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "HighScoresWindow.h"
+#include "NameDialog.h"
 #include "SpinEdit.h"
-#include "Unit5.h"
+#include "OnlineSettingsDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +42,14 @@ int LargestFittingSize(QFont font, const QString& text, int room, int largest, i
 
 TEST(FirstShowing, SettingsCaptionsAreFittedBeforeTheirFieldsWhenFirstShown)
 {
-    TDlgOnlineScore dialog;
+    OnlineSettingsDialog dialog;
     const struct {
         QLabel* caption;
         QWidget* field;
         QPoint at;
     } cases[] = {
-        {dialog.LblProxyserver, dialog.editProxyServer, {8, 98}},
-        {dialog.lblPort, dialog.SpinPort, {8, 128}},
+        {dialog.proxyServerCaption, dialog.proxyServer, {8, 98}},
+        {dialog.proxyPortCaption, dialog.proxyPort, {8, 128}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.caption->font().pixelSize(), 11) << "not measured at creation";
@@ -67,25 +67,25 @@ TEST(FirstShowing, SettingsCaptionsAreFittedBeforeTheirFieldsWhenFirstShown)
 
 TEST(FirstShowing, NameDialogTitleShrinksToItsPlaceWhenFirstShown)
 {
-    THighscorenameDlg dialog;
-    EXPECT_EQ(dialog.Label1->font().pixelSize(), 24) << "not measured at creation";
+    NameDialog dialog;
+    EXPECT_EQ(dialog.titleLabel->font().pixelSize(), 24) << "not measured at creation";
 
     dialog.show();
-    const QString title = dialog.Label1->text();
-    EXPECT_EQ(dialog.Label1->geometry(), QRect(24, 24, 265, 33));
-    EXPECT_EQ(dialog.Label1->font().pixelSize(),
-              LargestFittingSize(dialog.Label1->font(), title, 265, 24, 12));
-    EXPECT_TRUE(dialog.Label1->font().bold());
-    EXPECT_TRUE(dialog.Label1->font().underline());
-    EXPECT_EQ(dialog.Label2->pos(), QPoint(88, 120));
-    EXPECT_EQ(dialog.Label2->size(), dialog.Label2->sizeHint());
+    const QString title = dialog.titleLabel->text();
+    EXPECT_EQ(dialog.titleLabel->geometry(), QRect(24, 24, 265, 33));
+    EXPECT_EQ(dialog.titleLabel->font().pixelSize(),
+              LargestFittingSize(dialog.titleLabel->font(), title, 265, 24, 12));
+    EXPECT_TRUE(dialog.titleLabel->font().bold());
+    EXPECT_TRUE(dialog.titleLabel->font().underline());
+    EXPECT_EQ(dialog.promptLabel->pos(), QPoint(88, 120));
+    EXPECT_EQ(dialog.promptLabel->size(), dialog.promptLabel->sizeHint());
 }
 
 TEST(FirstShowing, HighScoreWindowHasItsPicturesWhenFirstPainted)
 {
-    Thighscoresfrm scores;
-    scores.FormCreate();
-    EXPECT_TRUE(scores.HighscoresImg->image().isNull()) << "not loaded at creation";
+    const HighScoreTable table;
+    HighScoresWindow scores(table);
+    EXPECT_TRUE(scores.tableField->image().isNull()) << "not loaded at creation";
 
     scores.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scores));
@@ -95,8 +95,8 @@ TEST(FirstShowing, HighScoreWindowHasItsPicturesWhenFirstPainted)
     const QRect title(0, 0, 390, 81);
     EXPECT_EQ(shown.copy(title), Png("highscores-background").copy(title));
     // The clean field the table is drawn on.
-    EXPECT_EQ(scores.HighscoresBackupimg, Png("highscores-field"));
-    EXPECT_EQ(scores.HighscoresImg->geometry(), QRect(32, 81, 328, 244));
+    EXPECT_EQ(scores.cleanTableField, Png("highscores-field"));
+    EXPECT_EQ(scores.tableField->geometry(), QRect(32, 81, 328, 244));
 }
 
 TEST(FirstShowing, ActionAfterFirstPaintRunsOnceAfterThePaint)

@@ -1,6 +1,6 @@
 // The offline high-score window: its table, its keys and where it opens.
 #include "MainWindowFixture.h"
-#include "Unit2.h"
+#include "HighScoresWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,14 +11,12 @@ using brickvault::testing::MainWindowFixture;
 
 namespace {
 
-class HighScoresWindow : public MainWindowFixture {
+class HighScoresWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Mainform = window.get(); // the table is read from the one main window
-        scores = std::make_unique<Thighscoresfrm>(window.get());
-        scores->FormCreate();
+        scores = std::make_unique<HighScoresWindow>(table, window.get());
     }
     void TearDown() override
     {
@@ -29,10 +27,10 @@ protected:
     // The table as drawn for a rank-1 entry with this name.
     QImage TableWith(const std::string& name)
     {
-        window->HighScores[1].SetName(name);
-        window->HighScores[1].SetScore(987654);
-        scores->FormShow();
-        return scores->HighscoresImg->image().copy();
+        table[1].SetName(name);
+        table[1].SetScore(987654);
+        scores->DrawTable();
+        return scores->tableField->image().copy();
     }
 
     void ShowAndWait(QWidget& widget)
@@ -41,7 +39,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     }
 
-    std::unique_ptr<Thighscoresfrm> scores;
+    HighScoreTable table;
+    std::unique_ptr<HighScoresWindow> scores;
 };
 
 // From a little left of the score column to the table's right edge.
@@ -49,7 +48,7 @@ const QRect kScoreColumn(251, 0, 328 - 251, 244);
 
 } // namespace
 
-TEST_F(HighScoresWindow, TwentyWideLettersStopBeforeTheScoreColumn)
+TEST_F(HighScoresWindowTest, TwentyWideLettersStopBeforeTheScoreColumn)
 {
     const std::string wideNames[] = {std::string(20, 'W'), std::string(20, 'M'), std::string(20, 'm'),
                                      std::string(20, '0')};
@@ -61,7 +60,7 @@ TEST_F(HighScoresWindow, TwentyWideLettersStopBeforeTheScoreColumn)
     }
 }
 
-TEST_F(HighScoresWindow, ShortNamesAreDrawnWhole)
+TEST_F(HighScoresWindowTest, ShortNamesAreDrawnWhole)
 {
     // A name that fits is not cut: it looks the same as without any clipping
     // room to its right, letter for letter.
@@ -71,7 +70,7 @@ TEST_F(HighScoresWindow, ShortNamesAreDrawnWhole)
     EXPECT_EQ(table.copy(100, 21, 228, 16), empty.copy(100, 21, 228, 16));
 }
 
-TEST_F(HighScoresWindow, EscapeLeavesItOpenAndTheCloseBoxClosesIt)
+TEST_F(HighScoresWindowTest, EscapeLeavesItOpenAndTheCloseBoxClosesIt)
 {
     window->show();
     scores->show();
@@ -83,7 +82,7 @@ TEST_F(HighScoresWindow, EscapeLeavesItOpenAndTheCloseBoxClosesIt)
     EXPECT_FALSE(scores->isVisible());
 }
 
-TEST_F(HighScoresWindow, OpensCentredOverTheMainWindowsFrameEveryTime)
+TEST_F(HighScoresWindowTest, OpensCentredOverTheMainWindowsFrameEveryTime)
 {
     ShowAndWait(*window);
     for (const QPoint mainAt : {QPoint(40, 30), QPoint(300, 180), QPoint(120, 90)}) {
@@ -98,7 +97,7 @@ TEST_F(HighScoresWindow, OpensCentredOverTheMainWindowsFrameEveryTime)
     }
 }
 
-TEST_F(HighScoresWindow, MainWindowOpensWithItsFrameCentredOnTheScreen)
+TEST_F(HighScoresWindowTest, MainWindowOpensWithItsFrameCentredOnTheScreen)
 {
     ShowAndWait(*window);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

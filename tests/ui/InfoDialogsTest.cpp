@@ -1,7 +1,7 @@
 // The About box, the notice on the online high scores, and their link labels.
 #include "LinkLabel.h"
-#include "Unit4.h"
-#include "Unit7.h"
+#include "AboutBox.h"
+#include "OnlineScoresNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QFontMetricsF>
 #include <QTest>
+
+using brickvault::AboutBox;
+using brickvault::LinkGapLabel;
+using brickvault::OnlineScoresNotice;
 
 namespace {
 
@@ -77,7 +81,7 @@ bool HasInk(const QImage& image, QRect area)
 
 TEST(AboutBox, CaptionSizeAndTitleBar)
 {
-    TAboutBox box;
+    AboutBox box;
     EXPECT_EQ(box.windowTitle(), "About Brickvault");
     EXPECT_EQ(box.size(), QSize(298, 213));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
@@ -89,51 +93,51 @@ TEST(AboutBox, CaptionSizeAndTitleBar)
 
 TEST(AboutBox, ControlsAndTexts)
 {
-    TAboutBox box;
+    AboutBox box;
     box.show(); // the texts are measured for the first showing
-    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 281, 161));
-    EXPECT_EQ(box.Panel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(box.panel->geometry(), QRect(8, 8, 281, 161));
+    EXPECT_EQ(box.panel->frameShadow(), QFrame::Sunken);
 
-    EXPECT_EQ(box.ProductName->text(), "Brickvault");
-    EXPECT_EQ(box.ProductName->geometry(), QRect(8, 16, 265, 25));
-    EXPECT_TRUE(box.ProductName->alignment() & Qt::AlignHCenter);
-    EXPECT_TRUE(box.ProductName->font().bold());
-    EXPECT_EQ(box.ProductName->font().pixelSize(), 16);
+    EXPECT_EQ(box.productName->text(), "Brickvault");
+    EXPECT_EQ(box.productName->geometry(), QRect(8, 16, 265, 25));
+    EXPECT_TRUE(box.productName->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(box.productName->font().bold());
+    EXPECT_EQ(box.productName->font().pixelSize(), 16);
 
-    EXPECT_EQ(box.Version->text(), "");
-    EXPECT_EQ(box.Version->geometry(), QRect(8, 48, 265, 57));
-    EXPECT_TRUE(box.Version->wordWrap());
+    EXPECT_EQ(box.version->text(), "");
+    EXPECT_EQ(box.version->geometry(), QRect(8, 48, 265, 57));
+    EXPECT_TRUE(box.version->wordWrap());
 
-    EXPECT_EQ(box.Comments->text(), "Created By:");
-    EXPECT_EQ(box.Comments->pos(), QPoint(8, 104));
-    EXPECT_EQ(box.Copyright->text(), "Home Page:");
-    EXPECT_EQ(box.Copyright->pos(), QPoint(8, 128));
-    for (QLabel* caption : {box.Comments, box.Copyright})
+    EXPECT_EQ(box.createdByCaption->text(), "Created By:");
+    EXPECT_EQ(box.createdByCaption->pos(), QPoint(8, 104));
+    EXPECT_EQ(box.homePageCaption->text(), "Home Page:");
+    EXPECT_EQ(box.homePageCaption->pos(), QPoint(8, 128));
+    for (QLabel* caption : {box.createdByCaption, box.homePageCaption})
         EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
 
-    EXPECT_EQ(box.WEBLabel1->parentWidget(), box.Panel1);
-    EXPECT_EQ(box.WEBLabel1->text(), "Harbrook");
-    EXPECT_EQ(box.WEBLabel1->Address(), kMail);
-    EXPECT_EQ(box.WEBLabel2->text(), kHome);
-    EXPECT_EQ(box.WEBLabel2->Address(), kHome);
-    EXPECT_EQ(box.WEBLabel1->y(), 104);
-    EXPECT_EQ(box.WEBLabel2->y(), 128);
-    EXPECT_EQ(box.WEBLabel1->x(), box.WEBLabel2->x());
-    EXPECT_GE(box.WEBLabel1->x(), 72);
-    EXPECT_GT(box.WEBLabel1->x(), box.Copyright->geometry().right());
-    EXPECT_GT(box.WEBLabel1->x(), box.Comments->geometry().right());
-    EXPECT_LE(box.WEBLabel2->geometry().right(), box.Panel1->width());
+    EXPECT_EQ(box.makerLink->parentWidget(), box.panel);
+    EXPECT_EQ(box.makerLink->text(), "Harbrook");
+    EXPECT_EQ(box.makerLink->Address(), kMail);
+    EXPECT_EQ(box.homePageLink->text(), kHome);
+    EXPECT_EQ(box.homePageLink->Address(), kHome);
+    EXPECT_EQ(box.makerLink->y(), 104);
+    EXPECT_EQ(box.homePageLink->y(), 128);
+    EXPECT_EQ(box.makerLink->x(), box.homePageLink->x());
+    EXPECT_GE(box.makerLink->x(), 72);
+    EXPECT_GT(box.makerLink->x(), box.homePageCaption->geometry().right());
+    EXPECT_GT(box.makerLink->x(), box.createdByCaption->geometry().right());
+    EXPECT_LE(box.homePageLink->geometry().right(), box.panel->width());
 
-    EXPECT_EQ(box.OKButton->text(), "OK");
-    EXPECT_EQ(box.OKButton->geometry(), QRect(111, 180, 75, 25));
-    EXPECT_TRUE(box.OKButton->isDefault());
+    EXPECT_EQ(box.okButton->text(), "OK");
+    EXPECT_EQ(box.okButton->geometry(), QRect(111, 180, 75, 25));
+    EXPECT_TRUE(box.okButton->isDefault());
 }
 
 TEST(AboutBox, OkHasTheFocusAndEnterClosesWithOk)
 {
-    TAboutBox box;
+    AboutBox box;
     ShowActive(box);
-    EXPECT_EQ(QApplication::focusWidget(), box.OKButton);
+    EXPECT_EQ(QApplication::focusWidget(), box.okButton);
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
@@ -141,9 +145,9 @@ TEST(AboutBox, OkHasTheFocusAndEnterClosesWithOk)
 
 TEST(AboutBox, EscapeDoesNotCloseButTheCloseButtonDoes)
 {
-    TAboutBox box;
+    AboutBox box;
     ShowActive(box);
-    QTest::keyClick(box.OKButton, Qt::Key_Escape);
+    QTest::keyClick(box.okButton, Qt::Key_Escape);
     EXPECT_TRUE(box.isVisible());
     box.close(); // what the title-bar close button does
     EXPECT_FALSE(box.isVisible());
@@ -152,10 +156,10 @@ TEST(AboutBox, EscapeDoesNotCloseButTheCloseButtonDoes)
 TEST(AboutBox, LinksOpenTheMailProgramAndTheHomePage)
 {
     OpenedAddresses opened;
-    TAboutBox box;
+    AboutBox box;
     ShowActive(box);
-    QTest::mouseClick(box.WEBLabel1, Qt::LeftButton);
-    QTest::mouseClick(box.WEBLabel2, Qt::LeftButton);
+    QTest::mouseClick(box.makerLink, Qt::LeftButton);
+    QTest::mouseClick(box.homePageLink, Qt::LeftButton);
     EXPECT_EQ(opened.addresses, QStringList({kMail, kHome}));
     EXPECT_TRUE(box.isVisible()); // the box stays open
 }
@@ -193,9 +197,9 @@ TEST(LinkLabel, EmptyAddressOpensNothing)
 TEST(LinkLabel, PressDraggedOffBeforeReleaseOpensNothingAndKeepsItsColour)
 {
     OpenedAddresses opened;
-    TAboutBox box;
+    AboutBox box;
     ShowActive(box);
-    LinkLabel* link = box.WEBLabel2;
+    LinkLabel* link = box.homePageLink;
     QWindow* window = box.windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, InWindow(link, link->rect().center()));
     EXPECT_TRUE(link->IsPressed());
@@ -210,12 +214,12 @@ TEST(LinkLabel, PressDraggedOffBeforeReleaseOpensNothingAndKeepsItsColour)
 TEST(LinkLabel, RightClickDoesNothingAndShowsNoMenu)
 {
     OpenedAddresses opened;
-    TAboutBox box;
+    AboutBox box;
     ShowActive(box);
     // The label swallows the context-menu request: its dialog must not see one.
     ContextMenuCounter menus;
     box.installEventFilter(&menus);
-    const QPoint onTheLink = InWindow(box.WEBLabel1, box.WEBLabel1->rect().center());
+    const QPoint onTheLink = InWindow(box.makerLink, box.makerLink->rect().center());
     QTest::mouseClick(box.windowHandle(), Qt::RightButton, {}, onTheLink);
     EXPECT_EQ(menus.count, 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -224,50 +228,50 @@ TEST(LinkLabel, RightClickDoesNothingAndShowsNoMenu)
 
 TEST(OnlineScoresNotice, CaptionSizeAndTexts)
 {
-    TviewonlinescoresDlg notice;
+    OnlineScoresNotice notice;
     notice.show(); // the texts are laid out for the first showing
     EXPECT_EQ(notice.windowTitle(), "Viewing Online High scores");
     EXPECT_EQ(notice.size(), QSize(313, 182));
     EXPECT_EQ(notice.minimumSize(), notice.maximumSize());
-    EXPECT_EQ(notice.Bevel1->geometry(), QRect(8, 8, 297, 129));
-    EXPECT_EQ(notice.Bevel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(notice.bevel->geometry(), QRect(8, 8, 297, 129));
+    EXPECT_EQ(notice.bevel->frameShadow(), QFrame::Sunken);
 
-    EXPECT_EQ(notice.lblViewscores->text(),
+    EXPECT_EQ(notice.visitText->text(),
               "To view the online highscores you will have to browse to the" + QString(23, u' ')
                   + "homepage and select your language. When the main menu is loaded click on the my "
                     "software button and choose games in the submenu. ");
-    EXPECT_EQ(notice.lblViewscores->pos(), QPoint(16, 16));
-    EXPECT_EQ(notice.lblViewscores->width(), 273);
-    EXPECT_GE(notice.lblViewscores->height(), notice.lblViewscores->TextHeight());
+    EXPECT_EQ(notice.visitText->pos(), QPoint(16, 16));
+    EXPECT_EQ(notice.visitText->width(), 273);
+    EXPECT_GE(notice.visitText->height(), notice.visitText->TextHeight());
 
-    EXPECT_EQ(notice.WEBLabel->text(), "Harbrook");
-    EXPECT_EQ(notice.WEBLabel->Address(), kHome);
+    EXPECT_EQ(notice.homePageLink->text(), "Harbrook");
+    EXPECT_EQ(notice.homePageLink->Address(), kHome);
 
-    EXPECT_EQ(notice.Label1->text(),
+    EXPECT_EQ(notice.listingText->text(),
               "Find the listing for Brickvault and click on the \"online high scores\" link in the details "
               "of the game. Please don't link directly to the high score page since it may change from "
               "time to time !!!");
-    EXPECT_TRUE(notice.Label1->wordWrap());
-    EXPECT_EQ(notice.Label1->x(), 16);
-    EXPECT_EQ(notice.Label1->width(), 281);
-    EXPECT_GE(notice.Label1->y(), 70);
+    EXPECT_TRUE(notice.listingText->wordWrap());
+    EXPECT_EQ(notice.listingText->x(), 16);
+    EXPECT_EQ(notice.listingText->width(), 281);
+    EXPECT_GE(notice.listingText->y(), 70);
     // Both texts fit, one under the other, inside the bevel.
-    EXPECT_GE(notice.Label1->y(), notice.lblViewscores->y() + notice.lblViewscores->TextHeight());
-    EXPECT_GE(notice.Label1->height(), notice.Label1->heightForWidth(281));
-    EXPECT_LE(notice.Label1->geometry().bottom(), notice.Bevel1->geometry().bottom());
+    EXPECT_GE(notice.listingText->y(), notice.visitText->y() + notice.visitText->TextHeight());
+    EXPECT_GE(notice.listingText->height(), notice.listingText->heightForWidth(281));
+    EXPECT_LE(notice.listingText->geometry().bottom(), notice.bevel->geometry().bottom());
 
-    EXPECT_EQ(notice.OKBtn->text(), "OK");
-    EXPECT_EQ(notice.OKBtn->geometry(), QRect(119, 148, 75, 25));
-    EXPECT_TRUE(notice.OKBtn->isDefault());
+    EXPECT_EQ(notice.okButton->text(), "OK");
+    EXPECT_EQ(notice.okButton->geometry(), QRect(119, 148, 75, 25));
+    EXPECT_TRUE(notice.okButton->isDefault());
 }
 
 TEST(OnlineScoresNotice, OkIsTheOnlyControlThatTakesTheFocus)
 {
-    TviewonlinescoresDlg notice;
+    OnlineScoresNotice notice;
     ShowActive(notice);
-    EXPECT_EQ(QApplication::focusWidget(), notice.OKBtn);
+    EXPECT_EQ(QApplication::focusWidget(), notice.okButton);
     for (QWidget* child : notice.findChildren<QWidget*>()) {
-        if (child != notice.OKBtn) {
+        if (child != notice.okButton) {
             EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
         }
     }
@@ -275,9 +279,9 @@ TEST(OnlineScoresNotice, OkIsTheOnlyControlThatTakesTheFocus)
 
 TEST(OnlineScoresNotice, EnterClosesWithOkEscapeDoesNot)
 {
-    TviewonlinescoresDlg notice;
+    OnlineScoresNotice notice;
     ShowActive(notice);
-    QTest::keyClick(notice.OKBtn, Qt::Key_Escape);
+    QTest::keyClick(notice.okButton, Qt::Key_Escape);
     EXPECT_TRUE(notice.isVisible());
     QTest::keyClick(&notice, Qt::Key_Enter);
     EXPECT_FALSE(notice.isVisible());
@@ -287,24 +291,24 @@ TEST(OnlineScoresNotice, EnterClosesWithOkEscapeDoesNot)
 TEST(OnlineScoresNotice, LinkOpensTheHomePage)
 {
     OpenedAddresses opened;
-    TviewonlinescoresDlg notice;
+    OnlineScoresNotice notice;
     ShowActive(notice);
-    QTest::mouseClick(notice.WEBLabel, Qt::LeftButton);
+    QTest::mouseClick(notice.homePageLink, Qt::LeftButton);
     EXPECT_EQ(opened.addresses, QStringList({kHome}));
 }
 
 TEST(OnlineScoresNotice, LinkFillsTheHoleInTheSentenceOnItsSecondLine)
 {
-    TviewonlinescoresDlg notice;
+    OnlineScoresNotice notice;
     notice.show();
-    const QRect gap = notice.lblViewscores->GapRect();
-    const qreal lineHeight = QFontMetricsF(notice.lblViewscores->font()).lineSpacing();
+    const QRect gap = notice.visitText->GapRect();
+    const qreal lineHeight = QFontMetricsF(notice.visitText->font()).lineSpacing();
     EXPECT_NEAR(gap.top(), lineHeight, 1.0); // the second line, "browse to the ... homepage"
-    EXPECT_EQ(notice.WEBLabel->geometry(), gap.translated(notice.lblViewscores->pos()));
-    EXPECT_EQ(notice.WEBLabel->y(), 29);
+    EXPECT_EQ(notice.homePageLink->geometry(), gap.translated(notice.visitText->pos()));
+    EXPECT_EQ(notice.homePageLink->y(), 29);
 
     // The text itself leaves the link's place empty and has words close on both sides.
-    const QImage text = notice.lblViewscores->grab().toImage();
+    const QImage text = notice.visitText->grab().toImage();
     EXPECT_FALSE(HasInk(text, gap));
     EXPECT_TRUE(HasInk(text, QRect(gap.left() - 10, gap.top(), 9, gap.height())));
     EXPECT_TRUE(HasInk(text, QRect(gap.right() + 2, gap.top(), 9, gap.height())));

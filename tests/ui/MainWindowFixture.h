@@ -1,7 +1,7 @@
 #pragma once
 // A main window with a reproducible game, created as at start-up.
 
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TMainform>(nullptr, std::make_unique<FixedSeedRandom>(12345));
-        window->FormCreate();
+        window = std::make_unique<MainWindow>(std::make_unique<FixedSeedRandom>(12345));
     }
     void TearDown() override { window.reset(); }
 
@@ -29,7 +28,7 @@ protected:
 
     Game& game() { return window->game(); }
 
-    std::unique_ptr<TMainform> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace brickvault::testing

@@ -14,7 +14,7 @@ using brickvault::testing::SeenBox;
 
 namespace {
 
-class MainWindow : public MainWindowFixture {};
+class MainWindowTest : public MainWindowFixture {};
 
 struct MenuItem {
     const char* caption;     // with its access key marked
@@ -24,20 +24,20 @@ struct MenuItem {
 
 } // namespace
 
-TEST_F(MainWindow, ClientAreaAndSurfacesSitWhereTheyShould)
+TEST_F(MainWindowTest, ClientAreaAndSurfacesSitWhereTheyShould)
 {
     ShowActive();
     EXPECT_EQ(window->centralWidget()->size(), QSize(400, 400));
     EXPECT_EQ(window->centralWidget()->geometry().top(), window->menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(window->GameSurrounding->geometry(), QRect(0, 0, 400, 400));
-    EXPECT_EQ(window->BlockPreviewimg->geometry(), QRect(240, 92, 60, 60));
-    EXPECT_EQ(window->PlayFieldImg->geometry(), QRect(27, 83, 178, 298));
-    EXPECT_EQ(window->statsimg->geometry(), QRect(231, 191, 129, 191));
+    EXPECT_EQ(window->screen().backdrop->geometry(), QRect(0, 0, 400, 400));
+    EXPECT_EQ(window->screen().preview->geometry(), QRect(240, 92, 60, 60));
+    EXPECT_EQ(window->screen().playField->geometry(), QRect(27, 83, 178, 298));
+    EXPECT_EQ(window->screen().stats->geometry(), QRect(231, 191, 129, 191));
     // Stacking order, bottom to top.
     const QObjectList& children = window->centralWidget()->children();
-    EXPECT_LT(children.indexOf(window->GameSurrounding), children.indexOf(window->BlockPreviewimg));
-    EXPECT_LT(children.indexOf(window->BlockPreviewimg), children.indexOf(window->PlayFieldImg));
-    EXPECT_LT(children.indexOf(window->PlayFieldImg), children.indexOf(window->statsimg));
+    EXPECT_LT(children.indexOf(window->screen().backdrop), children.indexOf(window->screen().preview));
+    EXPECT_LT(children.indexOf(window->screen().preview), children.indexOf(window->screen().playField));
+    EXPECT_LT(children.indexOf(window->screen().playField), children.indexOf(window->screen().stats));
     // Fixed size, no maximise button.
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -45,9 +45,9 @@ TEST_F(MainWindow, ClientAreaAndSurfacesSitWhereTheyShould)
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
-TEST_F(MainWindow, MenuBarHasFourMenusOfTenItems)
+TEST_F(MainWindowTest, MenuBarHasFourMenusOfTenItems)
 {
-    const QList<QAction*> menus = window->MainMenu1->actions();
+    const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "&Game");
     EXPECT_EQ(menus[1]->text(), "&Settings");
@@ -74,7 +74,7 @@ TEST_F(MainWindow, MenuBarHasFourMenusOfTenItems)
     }
 }
 
-TEST_F(MainWindow, AccessKeysGoToTheFirstFreeLetter)
+TEST_F(MainWindowTest, AccessKeysGoToTheFirstFreeLetter)
 {
     EXPECT_EQ(WithAccessKey("Resume Game", "nrhe"), "Re&sume Game");
     EXPECT_EQ(WithAccessKey("Pause", "nrhe"), "&Pause");
@@ -82,14 +82,14 @@ TEST_F(MainWindow, AccessKeysGoToTheFirstFreeLetter)
     EXPECT_EQ(WithAccessKey("A b", "a"), "A &b");
 }
 
-TEST_F(MainWindow, F2StartsAGameAndArrowsMoveTheBlock)
+TEST_F(MainWindowTest, F2StartsAGameAndArrowsMoveTheBlock)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
-    ASSERT_TRUE(game().Playing);
-    EXPECT_TRUE(window->Pause1->isEnabled());
-    EXPECT_TRUE(window->BlockDropTimer->isActive());
-    EXPECT_EQ(window->BlockDropTimer->interval(), 460);
+    ASSERT_TRUE(game().Playing());
+    EXPECT_TRUE(window->menu().pause->isEnabled());
+    EXPECT_TRUE(window->dropTimer().isActive());
+    EXPECT_EQ(window->dropTimer().interval(), 460);
     EXPECT_EQ(game().BlockX, 6);
 
     const int x = game().BlockX;
@@ -100,80 +100,80 @@ TEST_F(MainWindow, F2StartsAGameAndArrowsMoveTheBlock)
     EXPECT_EQ(game().BlockY, 1);
 }
 
-TEST_F(MainWindow, BeforeTheFirstGameF3AndArrowsDoNothing)
+TEST_F(MainWindowTest, BeforeTheFirstGameF3AndArrowsDoNothing)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F3);
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_FALSE(game().Playing);
-    EXPECT_FALSE(game().Paused);
+    EXPECT_FALSE(game().Playing());
+    EXPECT_FALSE(game().Paused());
     EXPECT_EQ(game().Points, 0);
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
-TEST_F(MainWindow, F3PausesAndResumes)
+TEST_F(MainWindowTest, F3PausesAndResumes)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
     QTest::keyClick(window.get(), Qt::Key_F3);
-    EXPECT_TRUE(game().Paused);
+    EXPECT_TRUE(game().Paused());
     EXPECT_EQ(window->windowTitle(), "Brickvault - Paused");
-    EXPECT_EQ(window->Pause1->text(), "Re&sume Game");
+    EXPECT_EQ(window->menu().pause->text(), "Re&sume Game");
     QTest::keyClick(window.get(), Qt::Key_F3);
-    EXPECT_TRUE(game().Playing);
+    EXPECT_TRUE(game().Playing());
     EXPECT_EQ(window->windowTitle(), "Brickvault");
-    EXPECT_EQ(window->Pause1->text(), "&Pause");
+    EXPECT_EQ(window->menu().pause->text(), "&Pause");
 }
 
-TEST_F(MainWindow, NewDuringAGamePausesFirstAndNoKeepsItPaused)
+TEST_F(MainWindowTest, NewDuringAGamePausesFirstAndNoKeepsItPaused)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
-    game().BlockDropTimerTimer();
+    game().Tick();
     const int y = game().BlockY;
 
     SeenBox seen;
     bool pausedWhenAsked = false;
     ModalAnswer answer({[&](QWidget* modal) {
-        pausedWhenAsked = game().Paused;
+        pausedWhenAsked = game().Paused();
         return ModalAnswer::PressButton(QMessageBox::No, &seen)(modal);
     }});
-    window->New1->trigger();
+    window->menu().newGame->trigger();
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_TRUE(pausedWhenAsked);
     EXPECT_EQ(seen.title, "New game");
     EXPECT_EQ(seen.icon, int(QMessageBox::Question));
     EXPECT_EQ(seen.text, "You are already playing a game, starting a new game will stop the "
                          "current game!\nAre you sure you want to start a new game ?");
-    EXPECT_TRUE(game().Paused);
+    EXPECT_TRUE(game().Paused());
     EXPECT_EQ(game().BlockY, y);
-    EXPECT_EQ(window->Pause1->text(), "Re&sume Game");
+    EXPECT_EQ(window->menu().pause->text(), "Re&sume Game");
 }
 
-TEST_F(MainWindow, NewDuringAGameAnsweredYesStartsAFreshGame)
+TEST_F(MainWindowTest, NewDuringAGameAnsweredYesStartsAFreshGame)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
     game().Points = 77;
     ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Yes)});
-    window->New1->trigger();
+    window->menu().newGame->trigger();
     ASSERT_TRUE(answer.allAnswered());
-    EXPECT_TRUE(game().Playing);
+    EXPECT_TRUE(game().Playing());
     EXPECT_EQ(game().Points, 0);
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
-TEST_F(MainWindow, DropTimerTicksMoveTheBlock)
+TEST_F(MainWindowTest, DropTimerTicksMoveTheBlock)
 {
     game().StartGame();
-    window->BlockDropTimer->setInterval(5); // faster than the game would, to keep the test short
+    window->dropTimer().setInterval(5); // faster than the game would, to keep the test short
     EXPECT_TRUE(QTest::qWaitFor([&] { return game().BlockY >= 2; }, 5000));
 }
 
-TEST_F(MainWindow, TimerPeriodChangesOnlyWhenTheLevelChanges)
+TEST_F(MainWindowTest, TimerPeriodChangesOnlyWhenTheLevelChanges)
 {
     game().StartGame();
-    QTimer* timer = window->BlockDropTimer;
+    QTimer* timer = &window->dropTimer();
     const int id = timer->timerId();
     window->SetDropTimerInterval(460); // the same value: the running count is kept
     EXPECT_EQ(timer->timerId(), id);
@@ -181,39 +181,39 @@ TEST_F(MainWindow, TimerPeriodChangesOnlyWhenTheLevelChanges)
     EXPECT_EQ(timer->interval(), 440);
 }
 
-TEST_F(MainWindow, MinimisingPausesARunningGame)
+TEST_F(MainWindowTest, MinimisingPausesARunningGame)
 {
     ShowActive();
     game().StartGame();
     window->showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game().Paused; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().Paused(); }, 2000));
     window->showNormal();
-    EXPECT_TRUE(game().Paused) << "restoring does not resume";
+    EXPECT_TRUE(game().Paused()) << "restoring does not resume";
 }
 
-TEST_F(MainWindow, ExitClosesTheWindow)
+TEST_F(MainWindowTest, ExitClosesTheWindow)
 {
     ShowActive();
     game().StartGame();
-    window->Exit1->trigger();
+    window->menu().exit->trigger();
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(MainWindow, LosingTheFocusToAnotherProgramPausesTheGame)
+TEST_F(MainWindowTest, LosingTheFocusToAnotherProgramPausesTheGame)
 {
     game().StartGame(); // the window is not shown: the focus is elsewhere
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game().Paused; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().Paused(); }, 2000));
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     QTest::qWait(50);
-    EXPECT_TRUE(game().Paused) << "coming back does not resume";
+    EXPECT_TRUE(game().Paused()) << "coming back does not resume";
 }
 
-TEST_F(MainWindow, PassingThroughAnInactiveMomentBetweenOwnWindowsDoesNotPause)
+TEST_F(MainWindowTest, PassingThroughAnInactiveMomentBetweenOwnWindowsDoesNotPause)
 {
     ShowActive();
     game().StartGame();
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     QTest::qWait(300); // longer than the wait before a deactivation counts
-    EXPECT_TRUE(game().Playing);
+    EXPECT_TRUE(game().Playing());
 }

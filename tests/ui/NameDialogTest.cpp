@@ -2,7 +2,7 @@
 // text comes in (keys, input method, paste, drop) passes the same character
 // filter, which refuses characters before they reach the field. Keys carry
 // the texts X11 gives them (Delete is "\x7f").
-#include "Unit3.h"
+#include "NameDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+
+using namespace brickvault;
 
 namespace {
 
@@ -96,9 +98,9 @@ class NameField : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(NameField, EditsAndFilters)
 {
     const FieldCase& c = GetParam();
-    THighscorenameDlg dialog;
+    NameDialog dialog;
     dialog.show();
-    QLineEdit* field = dialog.HighscoreName;
+    QLineEdit* field = dialog.nameField;
     field->setText(c.before);
     field->setCursorPosition(c.cursor);
 
@@ -191,9 +193,9 @@ const QString k18 = "ABCDEFGHIJKLMNOPQR";
 TEST_P(KeptName, RefusedCharactersChangeNothing)
 {
     const KeptNameCase& c = GetParam();
-    THighscorenameDlg dialog;
+    NameDialog dialog;
     dialog.show();
-    QLineEdit* field = dialog.HighscoreName;
+    QLineEdit* field = dialog.nameField;
     for (const QChar character : c.typed)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     ASSERT_EQ(field->text(), c.typed);
@@ -241,23 +243,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NameDialog, ReopeningPutsTheFocusInTheNameFieldWithTheKeptNameSelected)
 {
-    THighscorenameDlg dialog;
+    NameDialog dialog;
     dialog.show();
-    QTest::keyClicks(dialog.HighscoreName, "Zed");
-    dialog.Button1->setFocus();
-    dialog.Button1->click(); // "Don't Add it", with the focus on that button
+    QTest::keyClicks(dialog.nameField, "Zed");
+    dialog.dontAddButton->setFocus();
+    dialog.dontAddButton->click(); // "Don't Add it", with the focus on that button
     ASSERT_FALSE(dialog.isVisible());
     ASSERT_EQ(dialog.result(), QDialog::Rejected);
 
     dialog.show();
-    EXPECT_EQ(dialog.focusWidget(), dialog.HighscoreName);
-    EXPECT_EQ(dialog.HighscoreName->text(), "Zed") << "kept from last time";
-    EXPECT_EQ(dialog.HighscoreName->selectedText(), "Zed");
+    EXPECT_EQ(dialog.focusWidget(), dialog.nameField);
+    EXPECT_EQ(dialog.nameField->text(), "Zed") << "kept from last time";
+    EXPECT_EQ(dialog.nameField->selectedText(), "Zed");
 
     // Typing replaces the kept name, and Return adds it.
     QTest::keyClicks(dialog.focusWidget(), "Bob");
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.HighscoreName->text(), "Bob");
+    EXPECT_EQ(dialog.nameField->text(), "Bob");
 }

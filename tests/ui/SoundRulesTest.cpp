@@ -1,8 +1,11 @@
 // The main window's sound and music rules, with real playback on the dummy
 // driver: the music plays exactly while a game runs with music on.
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit5.h"
+#include "MainWindow.h"
+#include "NameDialog.h"
+#include "GameEnd.h"
+#include "HighScoresWindow.h"
+#include "Settings.h"
+#include "SubmitWindow.h"
 #include "support/ModalAnswer.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +23,14 @@ using Mode = MusicPlayer::MusicMode;
 namespace {
 
 // A main window that also records the effects it plays.
-class RecordingMainform : public TMainform {
+class RecordingMainform : public MainWindow {
 public:
-    using TMainform::TMainform;
+    using MainWindow::MainWindow;
     std::vector<std::string> effects;
     void PlaySound(const std::string& file, SoundWait wait) override
     {
         effects.push_back(file);
-        TMainform::PlaySound(file, wait);
+        MainWindow::PlaySound(file, wait);
     }
 };
 
@@ -40,12 +43,10 @@ protected:
         QDir::setCurrent(folder.path());
         // A short piece in place of the game's music, so that it ends soon.
         ASSERT_TRUE(QFile::copy(FIXTURES_DIR "/short.mid", "zirodo.mid"));
-        window = std::make_unique<RecordingMainform>(nullptr, std::make_unique<FixedSeedRandom>(5));
-        window->FormCreate();
+        window = std::make_unique<RecordingMainform>(std::make_unique<FixedSeedRandom>(5));
         game().MusicOn = true;
         game().SoundOn = true;
-        window->Musicon1->setChecked(true);
-        window->Soundon1->setChecked(true);
+        window->menu().ShowSoundSettings(true, true);
     }
     void TearDown() override
     {
@@ -54,15 +55,15 @@ protected:
     }
 
     Game& game() { return window->game(); }
-    MusicPlayer& music() { return *window->GameMusic; }
+    MusicPlayer& music() { return window->music().player(); }
 
     // Lets queued notifications arrive, then checks the rule.
     void ExpectMusicFollowsTheGame(const char* after)
     {
         QTest::qWait(50);
-        const bool shouldPlay = game().Playing && game().MusicOn;
+        const bool shouldPlay = game().Playing() && game().MusicOn;
         EXPECT_EQ(music().Mode() == Mode::Playing, shouldPlay)
-            << "after " << after << ": Playing " << game().Playing << ", MusicOn " << game().MusicOn;
+            << "after " << after << ": Playing " << game().Playing() << ", MusicOn " << game().MusicOn;
     }
 
     void EndTheGame()
@@ -72,8 +73,8 @@ protected:
                 game().PlayField[x][y] = x == (y % 2) ? 0 : 3;
         game().BlockY = 0;
         game().Points = 0; // does not enter the table: no name prompt
-        game().BlockDropTimerTimer();
-        ASSERT_FALSE(game().Playing);
+        game().Tick();
+        ASSERT_FALSE(game().Playing());
     }
 
     QTemporaryDir folder;
@@ -88,22 +89,22 @@ TEST_F(SoundRules, MusicPlaysExactlyWhileAGameRunsWithMusicOn)
     using Step = std::pair<const char*, std::function<void()>>;
     const std::vector<std::vector<Step>> sequences = {
         {{"new game", [&] { game().StartGame(); }},
-         {"pause", [&] { window->Pause1Click(); }},
-         {"resume", [&] { window->Pause1Click(); }},
-         {"music off", [&] { window->Musicon1Click(); }},
-         {"music on", [&] { window->Musicon1Click(); }},
-         {"deactivation", [&] { window->ApplicationEvents1Deactivate(); }},
-         {"music off while paused", [&] { window->Musicon1Click(); }},
-         {"music on while paused", [&] { window->Musicon1Click(); }},
-         {"resume", [&] { window->Pause1Click(); }},
+         {"pause", [&] { window->TogglePause(); }},
+         {"resume", [&] { window->TogglePause(); }},
+         {"music off", [&] { window->ToggleMusic(); }},
+         {"music on", [&] { window->ToggleMusic(); }},
+         {"deactivation", [&] { window->game().Pause(); }},
+         {"music off while paused", [&] { window->ToggleMusic(); }},
+         {"music on while paused", [&] { window->ToggleMusic(); }},
+         {"resume", [&] { window->TogglePause(); }},
          {"game over", [&] { EndTheGame(); }},
-         {"music off after the game", [&] { window->Musicon1Click(); }},
-         {"music on after the game", [&] { window->Musicon1Click(); }},
+         {"music off after the game", [&] { window->ToggleMusic(); }},
+         {"music on after the game", [&] { window->ToggleMusic(); }},
          {"new game", [&] { game().StartGame(); }},
-         {"minimising", [&] { window->ApplicationEvents1Minimize(); }}},
-        {{"music off before any game", [&] { window->Musicon1Click(); }},
+         {"minimising", [&] { window->game().Pause(); }}},
+        {{"music off before any game", [&] { window->ToggleMusic(); }},
          {"new game with music off", [&] { game().StartGame(); }},
-         {"music on during the game", [&] { window->Musicon1Click(); }},
+         {"music on during the game", [&] { window->ToggleMusic(); }},
          {"game over", [&] { EndTheGame(); }}},
     };
     for (const auto& sequence : sequences) {
@@ -111,7 +112,7 @@ TEST_F(SoundRules, MusicPlaysExactlyWhileAGameRunsWithMusicOn)
             step();
             ExpectMusicFollowsTheGame(name);
         }
-        game().TogglePause(false);
+        game().Pause();
         ExpectMusicFollowsTheGame("end of sequence");
     }
 }
@@ -134,11 +135,11 @@ TEST_F(SoundRules, PauseAndResumeContinueFromTheSamePlace)
 {
     game().StartGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return music().Position() > 0; }, 5000));
-    window->Pause1Click();
+    window->TogglePause();
     const int stoppedAt = music().Position();
     QTest::qWait(200);
     EXPECT_EQ(music().Position(), stoppedAt);
-    window->Pause1Click();
+    window->TogglePause();
     EXPECT_GE(music().Position(), stoppedAt);
 }
 
@@ -147,19 +148,19 @@ TEST_F(SoundRules, MusicSwitchedOffAndOnDuringAGameStartsFromItsBeginning)
     game().StartGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return music().Position() > 0; }, 5000));
     const int before = music().Position();
-    window->Musicon1Click();
-    window->Musicon1Click();
+    window->ToggleMusic();
+    window->ToggleMusic();
     EXPECT_LT(music().Position(), before);
     EXPECT_EQ(music().Mode(), Mode::Playing);
-    EXPECT_TRUE(window->Musicon1->isChecked());
+    EXPECT_TRUE(window->menu().music->isChecked());
 }
 
 TEST_F(SoundRules, ANotificationOfASupersededRequestRestartsNothing)
 {
     game().StartGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return music().Position() > 0; }, 5000));
-    window->Pause1Click();
-    window->Pause1Click(); // the first play request ends, superseded
+    window->TogglePause();
+    window->TogglePause(); // the first play request ends, superseded
     const int resumedAt = music().Position();
     QTest::qWait(100); // its notification arrives now
     EXPECT_GE(music().Position(), resumedAt) << "not rewound";
@@ -168,35 +169,36 @@ TEST_F(SoundRules, ANotificationOfASupersededRequestRestartsNothing)
 
 TEST_F(SoundRules, EffectsPlayAtTheirMomentsOnlyWithSoundOn)
 {
-    window->Soundon1Click(); // off: nothing plays
-    EXPECT_FALSE(window->Soundon1->isChecked());
+    window->ToggleSound(); // off: nothing plays
+    EXPECT_FALSE(window->menu().sound->isChecked());
     game().StartGame();
-    game().FormKeyDown(VK_UP);
-    window->Pause1Click();
-    window->Pause1Click();
+    game().KeyPressed(ArrowKey::Up);
+    window->TogglePause();
+    window->TogglePause();
     EXPECT_TRUE(window->effects.empty());
 
-    window->Soundon1Click(); // on again: the confirmation sound
-    EXPECT_TRUE(window->Soundon1->isChecked());
+    window->ToggleSound(); // on again: the confirmation sound
+    EXPECT_TRUE(window->menu().sound->isChecked());
     EXPECT_EQ(window->effects, (std::vector<std::string>{"dummy.wav"}));
 }
 
 TEST_F(SoundRules, CongratulationsPlayOnlyWithSoundOn)
 {
-    HighscorenameDlg = new THighscorenameDlg(window.get());
+    HighScoreTable table;
+    const OnlineSettings online;
+    NameDialog nameDialog(window.get());
+    SubmitWindow sender(window.get());
+    HighScoresWindow highScores(table, window.get());
+    brickvault::GameEnd gameEnd(table, online, {nameDialog, sender, highScores}, *window,
+                                window.get());
     ModalAnswer answer({[](QWidget* modal) { modal->close(); return true; },
                         [](QWidget* modal) { modal->close(); return true; }});
-    game().SoundOn = false;
-    game().StartGame();
-    game().Points = 10;
-    window->GameEnded();
+    gameEnd.Run(10, false);
     EXPECT_TRUE(window->effects.empty()) << "not even congrats.wav";
 
-    game().SoundOn = true;
-    window->GameEnded();
+    gameEnd.Run(10, true);
     EXPECT_EQ(window->effects, (std::vector<std::string>{"congrats.wav"}));
-    delete HighscorenameDlg;
-    HighscorenameDlg = nullptr;
+    EXPECT_TRUE(answer.allAnswered());
 }
 
 TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
@@ -211,8 +213,6 @@ TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
         {"[brickvault]\r\nsoundon=0\r\nmusicon=2\r\n", true, false, {}},
         {"[BRICKVAULT]\r\nSoundOn=false\r\nmusicon=0\r\n", false, true, {"dummy.wav"}},
     };
-    TDlgOnlineScore dialog(window.get());
-    DlgOnlineScore = &dialog;
     for (const Case& c : cases) {
         QFile::remove("settings.dat");
         if (c.file) {
@@ -221,12 +221,12 @@ TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
             file.write(c.file);
         }
         window->effects.clear();
-        window->LoadSettings();
+        const Settings settings = ReadSettings("./settings.dat");
+        window->UseSoundSettings(settings.MusicOn, settings.SoundOn);
         EXPECT_EQ(game().MusicOn, c.music) << (c.file ? c.file : "no file");
-        EXPECT_EQ(window->Musicon1->isChecked(), c.music);
+        EXPECT_EQ(window->menu().music->isChecked(), c.music);
         EXPECT_EQ(game().SoundOn, c.sound);
-        EXPECT_EQ(window->Soundon1->isChecked(), c.sound);
+        EXPECT_EQ(window->menu().sound->isChecked(), c.sound);
         EXPECT_EQ(window->effects, c.effects);
     }
-    DlgOnlineScore = nullptr;
 }

@@ -1,12 +1,12 @@
 // The title-bar buttons each window asks the window manager for, and the
 // frames and gaps of the dialogs' controls.
 #include "SpinEdit.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit7.h"
+#include "MainWindow.h"
+#include "HighScoresWindow.h"
+#include "NameDialog.h"
+#include "AboutBox.h"
+#include "OnlineSettingsDialog.h"
+#include "OnlineScoresNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace brickvault;
 
 namespace {
 
@@ -34,13 +36,14 @@ const Qt::WindowFlags kOtherButtons = Qt::WindowContextHelpButtonHint | Qt::Wind
 
 TEST(WindowButtons, EachWindowAsksForExactlyItsOwnButtons)
 {
+    const HighScoreTable table;
     const WindowButtons windows[] = {
-        {"main window", [] { return std::make_unique<TMainform>(nullptr, std::make_unique<brickvault::FixedSeedRandom>(1)); }, true, true},
-        {"high scores", [] { return std::make_unique<Thighscoresfrm>(); }, true, false},
-        {"name dialog", [] { return std::make_unique<THighscorenameDlg>(); }, false, false},
-        {"about box", [] { return std::make_unique<TAboutBox>(); }, true, false},
-        {"online settings", [] { return std::make_unique<TDlgOnlineScore>(); }, true, false},
-        {"online scores notice", [] { return std::make_unique<TviewonlinescoresDlg>(); }, true, false},
+        {"main window", [] { return std::make_unique<MainWindow>(std::make_unique<brickvault::FixedSeedRandom>(1)); }, true, true},
+        {"high scores", [&table] { return std::make_unique<HighScoresWindow>(table); }, true, false},
+        {"name dialog", [] { return std::make_unique<NameDialog>(); }, false, false},
+        {"about box", [] { return std::make_unique<AboutBox>(); }, true, false},
+        {"online settings", [] { return std::make_unique<OnlineSettingsDialog>(); }, true, false},
+        {"online scores notice", [] { return std::make_unique<OnlineScoresNotice>(); }, true, false},
     };
     for (const WindowButtons& expected : windows) {
         const std::unique_ptr<QWidget> window = expected.make();
@@ -64,27 +67,28 @@ TEST(WindowButtons, EachWindowAsksForExactlyItsOwnButtons)
 
 TEST(WindowButtons, HighScoresIsAToolWindow)
 {
-    Thighscoresfrm scores;
+    const HighScoreTable table;
+    HighScoresWindow scores(table);
     EXPECT_EQ(scores.windowType(), Qt::Tool);
 }
 
 TEST(DialogControls, ProxyServerCaptionKeepsClearOfItsEditField)
 {
-    TDlgOnlineScore dialog;
+    OnlineSettingsDialog dialog;
     dialog.show(); // the captions are fitted for the first showing
-    for (QLabel* caption : {dialog.LblProxyserver, dialog.lblPort}) {
+    for (QLabel* caption : {dialog.proxyServerCaption, dialog.proxyPortCaption}) {
         const QString text = caption->text();
         const int textRight = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(text);
-        const int fieldLeft = caption == dialog.LblProxyserver ? dialog.editProxyServer->x() : dialog.SpinPort->x();
+        const int fieldLeft = caption == dialog.proxyServerCaption ? dialog.proxyServer->x() : dialog.proxyPort->x();
         EXPECT_GE(fieldLeft - textRight, 3) << text.toStdString();
     }
 }
 
 TEST(DialogControls, AboutPanelIsALoweredOuterAndARaisedInnerBevel)
 {
-    TAboutBox box;
+    AboutBox box;
     box.show();
-    const QImage panel = box.Panel1->grab().toImage();
+    const QImage panel = box.panel->grab().toImage();
     const int w = panel.width();
     const int h = panel.height();
     const int midX = w / 2;

@@ -3,7 +3,7 @@
 #include "AviFixtures.h"
 #include "FifoUnblocker.h"
 #include "LoopbackServer.h"
-#include "Unit6.h"
+#include "SubmitWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,14 +48,14 @@ protected:
         ASSERT_TRUE(QFile::copy(BRICKVAULT_ASSET_DIR "/animation/bar2.avi", "bar2.avi"));
     }
 
-    void FillIn(TFrmSubmittingscore& window, const LoopbackServer& proxy)
+    void FillIn(brickvault::SubmitWindow& window, const LoopbackServer& proxy)
     {
         window.Score = 1234;
         window.PlayerName = "Top Player";
         window.GameName = "Brickvault";
         window.ScoreURL = kBase;
-        window.HTTP.Proxy = "127.0.0.1";
-        window.HTTP.ProxyPort = proxy.port();
+        window.http.Proxy = "127.0.0.1";
+        window.http.ProxyPort = proxy.port();
     }
 
     QWidget mainWindow_;
@@ -80,7 +80,7 @@ struct SeenBox {
 // Gives up after a deadline so a box that never comes cannot hang the test.
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(TFrmSubmittingscore& window) : window_(window)
+    explicit BoxAnswerer(brickvault::SubmitWindow& window) : window_(window)
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start(10);
@@ -102,12 +102,12 @@ private:
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
-        seen.labelMeanwhile = window_.Lblsendscore->text();
-        seen.animationRunningMeanwhile = window_.animBar->Active();
+        seen.labelMeanwhile = window_.statusLabel->text();
+        seen.animationRunningMeanwhile = window_.progressStrip->Active();
         box->button(QMessageBox::Ok)->click();
     }
 
-    TFrmSubmittingscore& window_;
+    brickvault::SubmitWindow& window_;
     QTimer poll_;
     QDeadlineTimer deadline_{30000};
 };
@@ -127,28 +127,28 @@ const QByteArray kExpectedRequest =
 
 TEST_F(SubmitWindow, LooksAsDesigned)
 {
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     EXPECT_EQ(window.size(), QSize(244, 59));
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_NEAR(window.windowOpacity(), 200.0 / 255.0, 0.01);
-    EXPECT_EQ(window.Lblsendscore->text(), "Sending Score");
-    EXPECT_EQ(window.Lblsendscore->pos(), QPoint(72, 8));
-    EXPECT_TRUE(window.Lblsendscore->font().bold());
-    EXPECT_EQ(window.Lblsendscore->font().pixelSize(), 13);
-    EXPECT_EQ(window.animBar->geometry(), QRect(32, 32, 189, 15));
-    EXPECT_EQ(window.Timer->interval(), 1);
-    EXPECT_FALSE(window.Timer->isActive());
-    EXPECT_EQ(window.HTTP.Port, 0);
-    EXPECT_EQ(window.HTTP.TimeOut, 25000);
-    EXPECT_EQ(window.HTTP.Referer, "Harbrook Highscore submit");
+    EXPECT_EQ(window.statusLabel->text(), "Sending Score");
+    EXPECT_EQ(window.statusLabel->pos(), QPoint(72, 8));
+    EXPECT_TRUE(window.statusLabel->font().bold());
+    EXPECT_EQ(window.statusLabel->font().pixelSize(), 13);
+    EXPECT_EQ(window.progressStrip->geometry(), QRect(32, 32, 189, 15));
+    EXPECT_EQ(window.submitTimer->interval(), 1);
+    EXPECT_FALSE(window.submitTimer->isActive());
+    EXPECT_EQ(window.http.Port, 0);
+    EXPECT_EQ(window.http.TimeOut, 25000);
+    EXPECT_EQ(window.http.Referer, "Harbrook Highscore submit");
 }
 
 TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
 {
     ProvideAnimation();
     LoopbackServer proxy(Behaviour::Answer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
     BoxAnswerer answerer(window);
 
@@ -158,14 +158,14 @@ TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
     EXPECT_FALSE(answerer.seen.shown);
     ASSERT_EQ(proxy.connections(), 1);
     EXPECT_EQ(proxy.requests()[0], kExpectedRequest);
-    EXPECT_EQ(RequestURL, kBase + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
-    EXPECT_FALSE(window.Timer->isActive());
+    EXPECT_EQ(window.requestUrl, kBase + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
+    EXPECT_FALSE(window.submitTimer->isActive());
     // The animation was opened and, after a success, is left running, but
     // with no timer waking the program while the window is hidden.
-    EXPECT_EQ(window.animBar->FrameCount(), 34);
-    EXPECT_EQ(window.animBar->size(), QSize(189, 15));
-    EXPECT_TRUE(window.animBar->Active());
-    EXPECT_FALSE(window.animBar->Ticking());
+    EXPECT_EQ(window.progressStrip->FrameCount(), 34);
+    EXPECT_EQ(window.progressStrip->size(), QSize(189, 15));
+    EXPECT_TRUE(window.progressStrip->Active());
+    EXPECT_FALSE(window.progressStrip->Ticking());
     // Centred over the main window.
     EXPECT_LE((window.geometry().center() - mainWindow_.geometry().center()).manhattanLength(), 2);
 }
@@ -173,7 +173,7 @@ TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
 TEST_F(SubmitWindow, LaterShowingsKeepThePosition)
 {
     LoopbackServer proxy(Behaviour::Answer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
     window.exec();
     const QPoint first = window.pos();
@@ -186,7 +186,7 @@ TEST_F(SubmitWindow, LaterShowingsKeepThePosition)
 TEST_F(SubmitWindow, ErrorStatusClosesSilently)
 {
     LoopbackServer proxy(Behaviour::Answer, "HTTP/1.0 404 Not Found\r\n\r\n");
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.exec(), QDialog::Accepted);
@@ -197,10 +197,10 @@ TEST_F(SubmitWindow, ErrorStatusClosesSilently)
 TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
 {
     ProvideAnimation();
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     LoopbackServer working(Behaviour::Answer);
     FillIn(window, working);
-    window.HTTP.ProxyPort = UnusedLoopbackPort(); // refused
+    window.http.ProxyPort = UnusedLoopbackPort(); // refused
 
     {
         BoxAnswerer answerer(window);
@@ -209,27 +209,27 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
         EXPECT_EQ(answerer.seen.caption, "Send error");
         EXPECT_EQ(answerer.seen.icon, QMessageBox::Warning);
         EXPECT_EQ(answerer.seen.buttons, 1);
-        EXPECT_EQ(answerer.seen.text, TFrmSubmittingscore::kSendErrorText);
+        EXPECT_EQ(answerer.seen.text, brickvault::SubmitWindow::kSendErrorText);
         EXPECT_EQ(answerer.seen.text.split('\n').size(), 3);
         EXPECT_TRUE(answerer.seen.text.startsWith("An error occured while trying to submit your score!"));
         EXPECT_EQ(answerer.seen.labelMeanwhile, "Sending Failed");
         EXPECT_FALSE(answerer.seen.animationRunningMeanwhile);
     }
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.Lblsendscore->text(), "Sending Score");
-    EXPECT_FALSE(window.animBar->Active());
-    EXPECT_EQ(window.animBar->CurrentFrame(), 0);
+    EXPECT_EQ(window.statusLabel->text(), "Sending Score");
+    EXPECT_FALSE(window.progressStrip->Active());
+    EXPECT_EQ(window.progressStrip->CurrentFrame(), 0);
     EXPECT_EQ(working.connections(), 0);
 
     // The next submission reads "Sending Score" with the animation running.
-    window.HTTP.ProxyPort = working.port();
+    window.http.ProxyPort = working.port();
     bool runningWhileSending = false;
     QString labelWhileSending;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (window.isVisible() && !runningWhileSending) {
-            runningWhileSending = window.animBar->Active();
-            labelWhileSending = window.Lblsendscore->text();
+            runningWhileSending = window.progressStrip->Active();
+            labelWhileSending = window.statusLabel->text();
         }
     });
     watch.start(0);
@@ -244,9 +244,9 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
 TEST_F(SubmitWindow, SilentServerEndsInSendErrorAfterTheLimit)
 {
     LoopbackServer proxy(Behaviour::NeverAnswer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
-    window.HTTP.TimeOut = 300;
+    window.http.TimeOut = 300;
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_TRUE(answerer.seen.shown);
@@ -256,9 +256,9 @@ TEST_F(SubmitWindow, SilentServerEndsInSendErrorAfterTheLimit)
 TEST_F(SubmitWindow, ProxyPortAbove65535EndsInSendError)
 {
     LoopbackServer proxy(Behaviour::Answer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
-    window.HTTP.ProxyPort = 65536 + proxy.port();
+    window.http.ProxyPort = 65536 + proxy.port();
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_TRUE(answerer.seen.shown);
@@ -269,36 +269,36 @@ TEST_F(SubmitWindow, MissingAnimationFileDoesNotStopTheSubmission)
 {
     ASSERT_FALSE(QFile::exists("bar2.avi"));
     LoopbackServer proxy(Behaviour::Answer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_FALSE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1);
-    EXPECT_EQ(window.animBar->FrameCount(), 0);
+    EXPECT_EQ(window.progressStrip->FrameCount(), 0);
 }
 
 TEST_F(SubmitWindow, AnimationRunsOnUnseenBetweenSubmissions)
 {
     ProvideAnimation();
     LoopbackServer proxy(Behaviour::Answer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
     qint64 now = 0;
-    window.animBar->SetClock([&] { return now; });
+    window.progressStrip->SetClock([&] { return now; });
     window.exec();
-    ASSERT_TRUE(window.animBar->Active());
-    EXPECT_FALSE(window.animBar->Ticking());
-    const int frame = window.animBar->CurrentFrame();
+    ASSERT_TRUE(window.progressStrip->Active());
+    EXPECT_FALSE(window.progressStrip->Ticking());
+    const int frame = window.progressStrip->CurrentFrame();
 
-    now += 7 * window.animBar->FrameIntervalMs();
+    now += 7 * window.progressStrip->FrameIntervalMs();
     int frameWhenShown = -1;
     bool tickingWhenShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (window.isVisible() && frameWhenShown < 0) {
-            frameWhenShown = window.animBar->CurrentFrame();
-            tickingWhenShown = window.animBar->Ticking();
+            frameWhenShown = window.progressStrip->CurrentFrame();
+            tickingWhenShown = window.progressStrip->Ticking();
         }
     });
     watch.start(0);
@@ -312,7 +312,7 @@ TEST_F(SubmitWindow, AnimationRunsOnUnseenBetweenSubmissions)
 TEST_F(SubmitWindow, ResetConnectionEndsInSendError)
 {
     LoopbackServer proxy(Behaviour::ResetAfterAnswer, "HTTP/1.0 200 OK\r\nServer: t\r\n");
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.exec(), QDialog::Accepted);
@@ -343,25 +343,25 @@ TEST_F(SubmitWindow, MalformedOrSpecialAnimationFilesDoNotStopTheSubmission)
         // Should the window wait for the FIFO's writer, it gets a valid file.
         FifoUnblocker unblocker("bar2.avi", TinyAvi(24, 2, {Frame24(1)}));
         LoopbackServer proxy(Behaviour::Answer);
-        TFrmSubmittingscore window(&mainWindow_);
+        brickvault::SubmitWindow window(&mainWindow_);
         FillIn(window, proxy);
         BoxAnswerer answerer(window);
         EXPECT_EQ(window.exec(), QDialog::Accepted) << c.what;
         EXPECT_FALSE(answerer.seen.shown) << c.what;
         EXPECT_EQ(proxy.connections(), 1) << c.what;
-        EXPECT_EQ(window.animBar->FrameCount(), 0) << c.what;
+        EXPECT_EQ(window.progressStrip->FrameCount(), 0) << c.what;
     }
 }
 
 TEST_F(SubmitWindow, F4IsDiscardedWhateverTheModifiers)
 {
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier),
                                        Qt::KeyboardModifiers(Qt::AltModifier),
                                        Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, mods);
         press.ignore();
-        window.FormKeyDown(&press);
+        QCoreApplication::sendEvent(&window, &press);
         EXPECT_TRUE(press.isAccepted());
     }
 }
@@ -369,9 +369,9 @@ TEST_F(SubmitWindow, F4IsDiscardedWhateverTheModifiers)
 TEST_F(SubmitWindow, CannotBeClosedWhileSending)
 {
     LoopbackServer proxy(Behaviour::NeverAnswer);
-    TFrmSubmittingscore window(&mainWindow_);
+    brickvault::SubmitWindow window(&mainWindow_);
     FillIn(window, proxy);
-    window.HTTP.TimeOut = 1000;
+    window.http.TimeOut = 1000;
     int attempts = 0;
     bool closedEarly = false;
     QTimer pester;
