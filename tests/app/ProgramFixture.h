@@ -87,8 +87,12 @@ protected:
             dialog->okButton->click();
             return true;
         }});
+        const bool wasActive = mainWindow().isActiveWindow();
         mainWindow().ShowOnlineSettings();
         ASSERT_TRUE(answer.allAnswered()) << "the settings dialog did not open";
+        // The menu's shortcuts reach the main window once it is active again.
+        if (wasActive)
+            Activate();
     }
 
     QByteArray ReadFile(const QString& name) const
