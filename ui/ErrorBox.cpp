@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "UiLog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -16,6 +18,8 @@ QString StandardErrorText(const QString& message)
 
 void ShowStandardErrorBox(const QString& message)
 {
+    // Also told on standard error: the box is gone once the player closes it.
+    qCWarning(lcUi).noquote() << "error:" << message;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Brickvault"),
                     StandardErrorText(message), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

@@ -1,6 +1,7 @@
 #include "SubmitWindow.h"
 
 #include "AviAnimation.h"
+#include "UiLog.h"
 #include "ScoreRequestUrl.h"
 
 #include <QCloseEvent>
@@ -70,7 +71,8 @@ void SubmitWindow::StartSubmission()
         CentreOverParent();
         // A missing or unreadable file leaves the animation empty; the
         // submission goes ahead all the same.
-        progressStrip->Open(QStringLiteral("bar2.avi"));
+        if (!progressStrip->Open(QStringLiteral("bar2.avi")))
+            qCWarning(lcUi) << "the animation bar2.avi is missing or unreadable; sending without it";
     }
     if (!progressStrip->Active())
         progressStrip->Start();
@@ -95,7 +97,8 @@ void SubmitWindow::Submit()
     try {
         requestUrl = ComposeScoreRequestUrl(ScoreURL, GameName, PlayerName, Score);
         http.Get(requestUrl);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcUi) << "sending the score failed:" << error.what();
         ShowSendError();
     }
     submissionFinished_ = true;

@@ -81,7 +81,7 @@ TEST_P(EnableRule, FollowsTheTwoBoxesAndKeepsState)
 INSTANTIATE_TEST_SUITE_P(Cases, EnableRule, ::testing::ValuesIn(kRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DlgOnlineScore, StartsWithTheDefaults)
+TEST(OnlineSettingsDialog, StartsWithTheDefaults)
 {
     OnlineSettingsDialog dlg;
     EXPECT_TRUE(dlg.submitOnline->isChecked());
@@ -92,7 +92,7 @@ TEST(DlgOnlineScore, StartsWithTheDefaults)
     EXPECT_EQ(EnabledStates(dlg), (std::vector<bool>{true, true, false, false, false, false}));
 }
 
-TEST(DlgOnlineScore, ClicksApplyTheRuleAndKeepContents)
+TEST(OnlineSettingsDialog, ClicksApplyTheRuleAndKeepContents)
 {
     OnlineSettingsDialog dlg;
     dlg.ShowSettings(OnlineSettings(false, true));
@@ -179,7 +179,7 @@ TEST_P(TypedPort, IsPulledIntoRangeWhenLeft)
 INSTANTIATE_TEST_SUITE_P(Cases, TypedPort, ::testing::ValuesIn(kTypedPortCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DlgOnlineScore, PortArrowsStepWithinTheRange)
+TEST(OnlineSettingsDialog, PortArrowsStepWithinTheRange)
 {
     OnlineSettingsDialog dlg;
     dlg.ShowSettings(OnlineSettings(true, true));
@@ -193,7 +193,7 @@ TEST(DlgOnlineScore, PortArrowsStepWithinTheRange)
     }
 }
 
-TEST(DlgOnlineScore, OkFirstThenTheTabOrder)
+TEST(OnlineSettingsDialog, OkFirstThenTheTabOrder)
 {
     OnlineSettingsDialog dlg;
     dlg.ShowSettings(OnlineSettings(true, true));
@@ -216,7 +216,7 @@ TEST(DlgOnlineScore, OkFirstThenTheTabOrder)
     }
 }
 
-TEST(DlgOnlineScore, OkClosesAndKeepsChanges)
+TEST(OnlineSettingsDialog, OkClosesAndKeepsChanges)
 {
     OnlineSettingsDialog dlg;
     dlg.show();
@@ -226,7 +226,7 @@ TEST(DlgOnlineScore, OkClosesAndKeepsChanges)
     EXPECT_TRUE(dlg.useProxy->isChecked());
 }
 
-TEST(DlgOnlineScore, WindowAndControlLayout)
+TEST(OnlineSettingsDialog, WindowAndControlLayout)
 {
     OnlineSettingsDialog dlg;
     EXPECT_EQ(dlg.windowTitle(), "Online HighScores Settings");
@@ -262,7 +262,7 @@ TEST(DlgOnlineScore, WindowAndControlLayout)
 // Edit shows the settings it is given, with the enable rule applied, and
 // puts back what the dialog holds when the player closes it, however closed:
 // there is nothing to cancel.
-TEST(DlgOnlineScore, EditShowsTheSettingsAndKeepsEveryChange)
+TEST(OnlineSettingsDialog, EditShowsTheSettingsAndKeepsEveryChange)
 {
     using brickvault::testing::ModalAnswer;
     struct Close {

@@ -23,7 +23,7 @@ using Mode = MusicPlayer::MusicMode;
 namespace {
 
 // A main window that also records the effects it plays.
-class RecordingMainform : public MainWindow {
+class RecordingMainWindow : public MainWindow {
 public:
     using MainWindow::MainWindow;
     std::vector<std::string> effects;
@@ -43,7 +43,7 @@ protected:
         QDir::setCurrent(folder.path());
         // A short piece in place of the game's music, so that it ends soon.
         ASSERT_TRUE(QFile::copy(FIXTURES_DIR "/short.mid", "zirodo.mid"));
-        window = std::make_unique<RecordingMainform>(std::make_unique<FixedSeedRandom>(5));
+        window = std::make_unique<RecordingMainWindow>(std::make_unique<FixedSeedRandom>(5));
         game().MusicOn = true;
         game().SoundOn = true;
         window->menu().ShowSoundSettings(true, true);
@@ -79,7 +79,7 @@ protected:
 
     QTemporaryDir folder;
     QString previous;
-    std::unique_ptr<RecordingMainform> window;
+    std::unique_ptr<RecordingMainWindow> window;
 };
 
 } // namespace

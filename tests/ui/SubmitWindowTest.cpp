@@ -4,6 +4,7 @@
 #include "FifoUnblocker.h"
 #include "LoopbackServer.h"
 #include "SubmitWindow.h"
+#include "support/LogCapture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -263,6 +264,28 @@ TEST_F(SubmitWindow, ProxyPortAbove65535EndsInSendError)
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_TRUE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 0);
+}
+
+// A failed submission tells the player only that it failed; the cause, and
+// an animation that could not be read, go to the log as warnings.
+TEST_F(SubmitWindow, FailuresAreLoggedWithTheirCause)
+{
+    brickvault::testing::LogCapture log;
+    LoopbackServer proxy(Behaviour::Answer);
+    brickvault::SubmitWindow window(&mainWindow_);
+    FillIn(window, proxy);
+    window.http.ProxyPort = 65536 + proxy.port();
+    BoxAnswerer answerer(window);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    ASSERT_TRUE(answerer.seen.shown);
+
+    const QStringList warnings = log.Texts("brickvault.ui", QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains("bar2.avi")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains("sending the score failed"));
+    EXPECT_TRUE(warnings[1].contains(QString("out of range: %1").arg(65536 + proxy.port())))
+        << warnings[1].toStdString();
+    EXPECT_TRUE(log.Texts("brickvault.ui", QtDebugMsg).isEmpty()) << "no debug lines by default";
 }
 
 TEST_F(SubmitWindow, MissingAnimationFileDoesNotStopTheSubmission)

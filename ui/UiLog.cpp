@@ -1,0 +1,7 @@
+#include "UiLog.h"
+
+namespace brickvault {
+
+Q_LOGGING_CATEGORY(lcUi, "brickvault.ui", QtWarningMsg)
+
+} // namespace brickvault
