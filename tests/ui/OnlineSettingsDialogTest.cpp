@@ -95,7 +95,7 @@ TEST(OnlineSettingsDialog, StartsWithTheDefaults)
 TEST(OnlineSettingsDialog, ClicksApplyTheRuleAndKeepContents)
 {
     OnlineSettingsDialog dlg;
-    dlg.ShowSettings(OnlineSettings(false, true));
+    dlg.ShowSettings(SomeOnlineSettings(false, true));
     dlg.ApplyEnableRule();
 
     dlg.submitOnline->click();
@@ -126,7 +126,7 @@ class PortFromFile : public ::testing::TestWithParam<PortFromFileCase> {};
 TEST_P(PortFromFile, IsPulledIntoRange)
 {
     OnlineSettingsDialog dlg;
-    auto settings = OnlineSettings(true, true);
+    auto settings = SomeOnlineSettings(true, true);
     settings.ProxyPort = GetParam().port;
     dlg.ShowSettings(settings);
     EXPECT_EQ(dlg.proxyPort->value(), GetParam().shown);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedPort, ::testing::ValuesIn(kTypedPortCases),
 TEST(OnlineSettingsDialog, PortArrowsStepWithinTheRange)
 {
     OnlineSettingsDialog dlg;
-    dlg.ShowSettings(OnlineSettings(true, true));
+    dlg.ShowSettings(SomeOnlineSettings(true, true));
     dlg.ApplyEnableRule();
     const struct { int from; Qt::Key key; int to; } steps[] = {
         {5, Qt::Key_Up, 6}, {5, Qt::Key_Down, 4}, {99999, Qt::Key_Up, 99999}, {1, Qt::Key_Down, 1}};
@@ -196,7 +196,7 @@ TEST(OnlineSettingsDialog, PortArrowsStepWithinTheRange)
 TEST(OnlineSettingsDialog, OkFirstThenTheTabOrder)
 {
     OnlineSettingsDialog dlg;
-    dlg.ShowSettings(OnlineSettings(true, true));
+    dlg.ShowSettings(SomeOnlineSettings(true, true));
     dlg.ApplyEnableRule();
     dlg.show();
     dlg.activateWindow();
@@ -288,7 +288,7 @@ TEST(OnlineSettingsDialog, EditShowsTheSettingsAndKeepsEveryChange)
             dlg.useProxy->click();
             dlg.proxyServer->setText("other.example");
             // A port still being typed counts as the field would settle on it.
-            dlg.proxyPort->findChild<QLineEdit*>()->setText("123456");
+            dlg.proxyPort->findChild<QLineEdit*>()->setText("8a0b8");
             c.close(dlg);
             return true;
         }});
@@ -300,6 +300,6 @@ TEST(OnlineSettingsDialog, EditShowsTheSettingsAndKeepsEveryChange)
         EXPECT_TRUE(settings.AutomaticSubmit);
         EXPECT_TRUE(settings.UseProxy);
         EXPECT_EQ(settings.ProxyServer, "other.example");
-        EXPECT_EQ(settings.ProxyPort, 99999);
+        EXPECT_EQ(settings.ProxyPort, 808);
     }
 }
