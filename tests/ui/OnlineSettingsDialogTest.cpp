@@ -288,7 +288,9 @@ TEST(OnlineSettingsDialog, EditShowsTheSettingsAndKeepsEveryChange)
             dlg.useProxy->click();
             dlg.proxyServer->setText("other.example");
             // A port still being typed counts as the field would settle on it.
-            dlg.proxyPort->findChild<QLineEdit*>()->setText("8a0b8");
+            auto* portText = dlg.proxyPort->findChild<QLineEdit*>();
+            portText->selectAll();
+            QTest::keyClicks(portText, "8a0b8");
             c.close(dlg);
             return true;
         }});
