@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${BRICKVAULT_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Playing needs no test tools, so the tests are left out of the build.
+"$root/scripts/build.sh" -DBUILD_TESTING=OFF
 cmake --install "$build" --prefix "$build/stage" > /dev/null
 exec "$build/stage/bin/brickvault" "$@"

@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BRICKVAULT_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh" --package
-"$root/scripts/build.sh"
+# The packages hold no test; their tools are not installed for this.
+"$root/scripts/build.sh" -DBUILD_TESTING=OFF
 cd "$build"
 cpack -G DEB

@@ -50,7 +50,6 @@ public:
     QString errorString() const { return server_.errorString(); }
     QHostAddress address() const { return server_.serverAddress(); }
     quint16 port() const { return server_.serverPort(); }
-    int openConnections() const { return connections_.open(); }
     void Close();
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 // Turns SIGTERM and SIGINT into a quit of the Qt event loop: the signal
-// handler only writes a byte to a socket pair, and a socket notifier reads
-// it on the event loop's thread.
+// handler only writes a byte to a pipe, and a socket notifier reads it on
+// the event loop's thread.
 #include <QObject>
 
 class QSocketNotifier;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What scripts/install-deps.sh installs for each of the README's commands:
 # ./run.sh and scripts/package.sh get what building and running need and no
-# test tool (some start services of their own), ./test.sh and the hardening
-# run get the test tools on top, and a build configured without the test
-# tools' GoogleTest still configures (without its tests).
+# test tool (some start services of their own) and build without the tests,
+# ./test.sh and the hardening run get the test tools on top.
+# (without_tests_test.sh checks that such a build needs no test library.)
 #
 #   install_lists_test.sh SOURCE_DIR
 set -euo pipefail
@@ -52,10 +52,15 @@ missing=$(comm -23 <(echo "$run_list") <(echo "$package_list"))
 missing=$(comm -23 <(echo "$package_list") <(echo "$test_list"))
 [[ -z "$missing" ]] || fail "./test.sh lacks what scripts/package.sh installs: $missing"
 
-# Without GoogleTest, as after ./run.sh on a fresh machine, the build still
-# configures, leaving the tests out.
-cmake -S "$source" -B "$work/build" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON > "$work/configure.log" 2>&1 \
-  || { cat "$work/configure.log" >&2; fail "the build does not configure without GoogleTest"; }
-[[ ! -e "$work/build/tests" ]] || fail "the tests were configured without GoogleTest"
-[[ -e "$work/build/app" ]] || fail "the game was not configured"
+# The scripts that install no test tool build without the tests, which would
+# need them; ./test.sh builds with them even in a folder built for playing.
+build_option() { # script -> the BUILD_TESTING value of its one build.sh call
+  local calls
+  calls=$(grep -E '^[^#]*scripts/build\.sh' "$1") || fail "$1 does not call scripts/build.sh"
+  (( $(wc -l <<< "$calls") == 1 )) || fail "$1 calls scripts/build.sh more than once"
+  grep -oE -- '-DBUILD_TESTING=[A-Z]+' <<< "$calls" || true
+}
+[[ $(build_option "$source/run.sh") == -DBUILD_TESTING=OFF ]] || fail "./run.sh builds the tests"
+[[ $(build_option "$source/scripts/package.sh") == -DBUILD_TESTING=OFF ]] || fail "scripts/package.sh builds the tests"
+[[ $(build_option "$source/test.sh") == -DBUILD_TESTING=ON ]] || fail "./test.sh does not ask for the tests"
 echo "install lists: ./run.sh $(wc -l <<< "$run_list") packages, ./test.sh $(wc -l <<< "$test_list"), no test tool for playing"
