@@ -87,6 +87,11 @@ void MusicPlayer::Open(const std::string& fileName)
         return;
     }
     qCDebug(lcAudio).noquote() << "music file opened:" << shownName << file->size() << "bytes";
+    // Which soundfonts the first Play will load, for the log only: finding
+    // them costs a look at the piece and the folders, which a start without
+    // debug lines does not pay.
+    if (lcAudio().isDebugEnabled())
+        SoundFontsForPiece(*file);
     // Loading the soundfont takes a tenth of a second or more and much
     // memory: it waits for the first Play on a sound device, so a program
     // that only starts, never plays music or has no device pays neither.

@@ -11,7 +11,7 @@ QString LoggedPath(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return QString::fromStdString(error ? path : absolute.string());
+    return QString::fromStdString(error ? path : absolute.lexically_normal().string());
 }
 
 } // namespace brickvault
