@@ -64,6 +64,9 @@ public:
 class BackendReport {
 public:
     virtual ~BackendReport() = default;
+    // Debug lines are wanted at all: without them the backend does not
+    // even ask the sound library for what they would say.
+    virtual bool WantsDebug() const = 0;
     virtual void Debug(const std::string& text) = 0;
     virtual void Warning(const std::string& text) = 0;
 };

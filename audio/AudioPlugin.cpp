@@ -12,6 +12,7 @@ namespace {
 // The plugin's findings, into the program's log.
 class LoggedReport : public BackendReport {
 public:
+    bool WantsDebug() const override { return lcAudio().isDebugEnabled(); }
     void Debug(const std::string& text) override { qCDebug(lcAudio, "%s", text.c_str()); }
     void Warning(const std::string& text) override { qCWarning(lcAudio, "%s", text.c_str()); }
 };

@@ -204,6 +204,9 @@ bool SdlAudioDevice::EnsureOpenLocked()
 
 void SdlAudioDevice::ReportOpened()
 {
+    // Asking for the device's name may cost a round trip to a sound server.
+    if (!report_.WantsDebug())
+        return;
     // What SDL made of the request, as it reports it.
     int rate = 0, channels = 0;
     Uint16 format = 0;
