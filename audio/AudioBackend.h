@@ -57,6 +57,20 @@ public:
     virtual void SkipNotes(bool skip) = 0;
 };
 
+// Where the backend tells the program what it found: the device it opened
+// or why it could not, the soundfonts it could not load. The program writes
+// it to its log. Called only on the thread that called into the backend,
+// never on the audio thread.
+class BackendReport {
+public:
+    virtual ~BackendReport() = default;
+    // Debug lines are wanted at all: without them the backend does not
+    // even ask the sound library for what they would say.
+    virtual bool WantsDebug() const = 0;
+    virtual void Debug(const std::string& text) = 0;
+    virtual void Warning(const std::string& text) = 0;
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -86,7 +100,8 @@ public:
 
     // A synthesizer for midiFile at sampleRate with the soundfonts at
     // soundFontPaths, loaded in that order; an instrument is taken from the
-    // last one that has it. With none the piece runs its course silently.
+    // last one that has it. With none the piece runs its course silently;
+    // one that cannot be loaded is reported as a warning and left out.
     // nullptr when the MIDI data cannot be used.
     virtual std::unique_ptr<Synthesizer> CreateSynthesizer(const std::vector<std::uint8_t>& midiFile,
                                                            int sampleRate,
@@ -94,9 +109,10 @@ public:
 };
 
 // The one function the plugin exports: a new backend, which the caller owns
-// and deletes before the process ends.
+// and deletes before the process ends, telling report what it finds (report
+// outlives the backend).
 // The version in the name changes whenever this header changes.
-inline constexpr const char* kAudioBackendEntryPoint = "brickvault_audio_backend_v3";
-using AudioBackendEntryPoint = AudioBackend* (*)();
+inline constexpr const char* kAudioBackendEntryPoint = "brickvault_audio_backend_v4";
+using AudioBackendEntryPoint = AudioBackend* (*)(BackendReport* report);
 
 } // namespace brickvault::audio

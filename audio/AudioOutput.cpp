@@ -24,10 +24,7 @@ AudioOutput::~AudioOutput()
 
 std::unique_ptr<AudioBackend> AudioOutput::LoadAndOpen()
 {
-    std::unique_ptr<AudioBackend> backend =
-        LoadAudioPlugin(pluginPath_.empty() ? AudioPluginPath() : pluginPath_);
-    if (beforeFirstOpen_)
-        beforeFirstOpen_();
+    std::unique_ptr<AudioBackend> backend = LoadAudioPlugin(AudioPluginPath());
     // The slow part: the device is tried now rather than by the first sound.
     if (backend)
         backend->WithDevice([] {});
@@ -141,18 +138,6 @@ bool AudioOutput::IsOpen()
 {
     AudioBackend* backend = Backend();
     return backend && backend->IsOpen();
-}
-
-void AudioOutput::UsePluginForTesting(const std::string& path)
-{
-    std::lock_guard lock(mutex_);
-    pluginPath_ = path;
-}
-
-void AudioOutput::BeforeFirstOpenForTesting(std::function<void()> hook)
-{
-    std::lock_guard lock(mutex_);
-    beforeFirstOpen_ = std::move(hook);
 }
 
 } // namespace brickvault::audio

@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace brickvault::audio {
@@ -61,12 +60,6 @@ public:
     // The device is open right now (for tests and the cost probe).
     bool IsOpen();
 
-    // For tests: the plugin to load instead of the usual one, and a hook
-    // that runs just before the first open of the device is tried. Both
-    // must be set before anything has sounded.
-    void UsePluginForTesting(const std::string& path);
-    void BeforeFirstOpenForTesting(std::function<void()> hook);
-
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
@@ -88,8 +81,6 @@ private:
     std::function<void(AudioBackend&)> waitingTask_;
     bool backgroundStartHeld_ = false;
     std::thread starter_;
-    std::string pluginPath_;
-    std::function<void()> beforeFirstOpen_;
 };
 
 } // namespace brickvault::audio

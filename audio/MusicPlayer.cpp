@@ -1,10 +1,12 @@
 #include "MusicPlayer.h"
 
+#include "AudioLog.h"
 #include "AudioOutput.h"
 #include "MidiFileCheck.h"
 #include "RegularFile.h"
 #include "SoundFont.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -72,9 +74,24 @@ void MusicPlayer::Open(const std::string& fileName)
         return;
     // A file that cannot be read whole, or would never play to an end, is
     // treated like a missing one: the player stays closed and silent.
+    const QString shownName = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
     std::optional<std::vector<std::uint8_t>> file = ReadRegularFile(fileName, kMaxMusicFileBytes);
-    if (!file || !IsPlayableMidiFile(*file))
+    if (!file) {
+        qCWarning(lcAudio).noquote() << "no music: cannot read" << shownName
+                                     << "(missing, unreadable, not a regular file or larger than"
+                                     << kMaxMusicFileBytes << "bytes)";
         return;
+    }
+    if (!IsPlayableMidiFile(*file)) {
+        qCWarning(lcAudio).noquote() << "no music:" << shownName << "is no MIDI file that plays to an end";
+        return;
+    }
+    qCDebug(lcAudio).noquote() << "music file opened:" << shownName << file->size() << "bytes";
+    // Which soundfonts the first Play will load, for the log only: finding
+    // them costs a look at the piece and the folders, which a start without
+    // debug lines does not pay.
+    if (lcAudio().isDebugEnabled())
+        SoundFontsForPiece(*file);
     // Loading the soundfont takes a tenth of a second or more and much
     // memory: it waits for the first Play on a sound device, so a program
     // that only starts, never plays music or has no device pays neither.
@@ -91,8 +108,10 @@ bool MusicPlayer::EnsureLoaded()
         if (AudioBackend* backend = AudioOutput::Instance().Backend())
             synth = backend->CreateSynthesizer(midiFile_, AudioOutput::kSampleRate, SoundFontsForPiece(midiFile_));
         midiFile_ = {};
-        if (!synth)
+        if (!synth) {
             open_ = false;
+            qCWarning(lcAudio, "no music: the synthesizer cannot use the music file");
+        }
         std::lock_guard lock(mutex_);
         synth_ = std::move(synth);
     }

@@ -1,5 +1,6 @@
 #include "SoundFont.h"
 
+#include "AudioLog.h"
 #include "LoadableModule.h"
 
 #include <algorithm>
@@ -86,7 +87,20 @@ std::vector<std::string> SoundFontsForPiece(const std::vector<std::uint8_t>& mid
     // Our own soundfont, when it has the piece's instruments, costs a
     // fraction of the memory of a whole General MIDI set.
     const std::optional<MidiInstruments> played = InstrumentsPlayed(midiFile);
-    return SoundFontsFor(played.value_or(MidiInstruments{}), FindOwnSoundFont(), FindSoundFont());
+    const std::string own = FindOwnSoundFont();
+    const std::string system = FindSoundFont();
+    std::vector<std::string> chosen = SoundFontsFor(played.value_or(MidiInstruments{}), own, system);
+    if (chosen.empty()) {
+        qCWarning(lcAudio, "no soundfont found (none beside the program, no General MIDI one "
+                           "installed): the music plays silently");
+        return chosen;
+    }
+    std::string names;
+    for (const std::string& path : chosen)
+        names += (names.empty() ? "" : ", ") + path;
+    qCDebug(lcAudio, "soundfonts chosen for the music: %s (own: %s; system General MIDI: %s)", names.c_str(),
+            own.empty() ? "none" : own.c_str(), system.empty() ? "none" : system.c_str());
+    return chosen;
 }
 
 } // namespace brickvault::audio

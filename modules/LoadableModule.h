@@ -14,8 +14,10 @@ std::string ModulePath(const char* fileName);
 
 // Opens the module at path and looks up its entry point entryName; nullptr
 // when the file is missing, is no loadable module, lacks a library it needs
-// or lacks the entry point. An opened module stays loaded to the end: its
-// code and threads may run until then. Its symbols stay its own.
-void* ModuleEntryPoint(const std::string& path, const char* entryName);
+// or lacks the entry point (a module of another version). On nullptr, error
+// holds why, in the dynamic loader's words; the caller logs it in its own
+// category. An opened module stays loaded to the end: its code and threads
+// may run until then. Its symbols stay its own.
+void* ModuleEntryPoint(const std::string& path, const char* entryName, std::string& error);
 
 } // namespace brickvault

@@ -5,6 +5,7 @@
 #include "HttpRedirect.h"
 #include "HttpRequestText.h"
 #include "HttpUrl.h"
+#include "NetLog.h"
 
 #include <QScopeGuard>
 
@@ -22,12 +23,31 @@ void HttpClient::Get(const QString& url)
     const QDeadlineTimer wholeDeadline(WholeTimeOut, Qt::PreciseTimer);
 
     const bool viaProxy = !Proxy.isEmpty();
-    // Refuse rather than wrap: a port above 65535 names no real proxy.
-    const std::uint16_t proxyPort = viaProxy ? CheckedPort(ProxyPort, "proxy port") : 0;
+    // What the log names as the request's target; never the query, which
+    // holds the player's name.
+    QString target = QStringLiteral("(address not understood)");
+    try {
+        // Refuse rather than wrap: a port above 65535 names no real proxy.
+        const std::uint16_t proxyPort = viaProxy ? CheckedPort(ProxyPort, "proxy port") : 0;
+        Follow(url, viaProxy, proxyPort, wholeDeadline, target);
+    } catch (const HttpError& failure) {
+        qCWarning(lcNet).noquote() << "request to" << target
+                                   << (viaProxy ? QStringLiteral("through the proxy %1:%2").arg(Proxy).arg(ProxyPort)
+                                                : QStringLiteral("directly"))
+                                   // An address that was not understood is quoted in
+                                   // the message: never with its query.
+                                   << "failed:" << QString::fromStdString(failure.what()).section(u'?', 0, 0);
+        throw;
+    }
+}
 
+void HttpClient::Follow(const QString& url, bool viaProxy, std::uint16_t proxyPort,
+                        const QDeadlineTimer& wholeDeadline, QString& target)
+{
     QString address = url;
     for (int redirects = 0;; ++redirects) {
         const HttpUrl parsed = ParseHttpUrl(address, Port);
+        target = QStringLiteral("%1:%2%3").arg(parsed.host).arg(parsed.port).arg(parsed.target.section(u'?', 0, 0));
         const QByteArray request = viaProxy ? ProxyRequestText(address, parsed, Referer)
                                             : DirectRequestText(parsed, Referer);
         const HttpResponseSummary response =

@@ -52,6 +52,11 @@ public:
     void Abort();
 
 private:
+    // Get() itself: the requests from url on, following redirects; target
+    // always names the address being asked.
+    void Follow(const QString& url, bool viaProxy, std::uint16_t proxyPort,
+                const QDeadlineTimer& wholeDeadline, QString& target);
+
     HttpAbortSwitch abortSwitch_;
     bool running_ = false;
 };

@@ -15,13 +15,6 @@ void HttpAbortSwitch::Abort()
         waiting_->quit();
 }
 
-int HostLookupsStarted()
-{
-    // No module yet, no lookup yet.
-    const HttpExchangeModule* module = LoadedHttpExchangeModule();
-    return module ? module->hostLookupsStarted() : 0;
-}
-
 HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
                                     const QByteArray& request, int timeoutMs,
                                     QDeadlineTimer requestDeadline,

@@ -34,10 +34,6 @@ private:
     QEventLoop* waiting_ = nullptr;
 };
 
-// How many host-name lookups have been started so far; a dotted IPv4
-// host must not start one.
-int HostLookupsStarted();
-
 // timeoutMs limits each waiting phase; requestDeadline, when given, bounds
 // the exchange as a whole (a request that follows redirects shares one
 // deadline among its exchanges); abortSwitch, when given, can end it early.

@@ -1,6 +1,7 @@
 #include "HttpExchangeLoader.h"
 
 #include "HttpExchangeModule.h"
+#include "NetLog.h"
 
 #include "LoadableModule.h"
 
@@ -12,9 +13,16 @@ const HttpExchangeModule* loadedModule = nullptr;
 
 const HttpExchangeModule* LoadHttpExchangeModule(const std::string& path)
 {
+    std::string error;
     auto entry = reinterpret_cast<HttpExchangeModuleEntry>(
-        brickvault::ModuleEntryPoint(path, kHttpExchangeModuleEntry));
-    return entry ? entry() : nullptr;
+        brickvault::ModuleEntryPoint(path, kHttpExchangeModuleEntry, error));
+    if (!entry) {
+        qCWarning(lcNet, "the network module %s cannot be loaded, no score request can go out: %s",
+                  path.c_str(), error.c_str());
+        return nullptr;
+    }
+    qCDebug(lcNet, "loaded the network module from %s", path.c_str());
+    return entry();
 }
 
 std::string HttpExchangeModulePath() { return brickvault::ModulePath(kHttpExchangeModuleFileName); }
@@ -25,5 +33,3 @@ const HttpExchangeModule* CurrentHttpExchangeModule()
         loadedModule = LoadHttpExchangeModule(HttpExchangeModulePath());
     return loadedModule;
 }
-
-const HttpExchangeModule* LoadedHttpExchangeModule() { return loadedModule; }

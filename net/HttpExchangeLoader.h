@@ -13,15 +13,12 @@ extern const char* const kHttpExchangeModuleFileName;
 
 // Loads the module at path and returns its table, or nullptr when the file
 // is missing, is no loadable library, or lacks the entry point of this
-// version.
+// version; the loader's reason is logged as a warning.
 const HttpExchangeModule* LoadHttpExchangeModule(const std::string& path);
 
 // Where the module is looked for: beside the running binary.
 std::string HttpExchangeModulePath();
 
 // The module of this process, loaded on the first call; nullptr while it
-// cannot be loaded (each call tries again).
+// cannot be loaded (each call tries again, and logs why it failed).
 const HttpExchangeModule* CurrentHttpExchangeModule();
-
-// The module of this process if it has been loaded already; never loads.
-const HttpExchangeModule* LoadedHttpExchangeModule();

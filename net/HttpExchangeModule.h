@@ -16,8 +16,6 @@ struct HttpExchangeModule {
     bool (*run)(const QString& host, std::uint16_t port, const QByteArray& request,
                 int timeoutMs, QDeadlineTimer requestDeadline, HttpAbortSwitch* abortSwitch,
                 HttpResponseSummary* response, std::string* error);
-    // What HostLookupsStarted() reports.
-    int (*hostLookupsStarted)();
 };
 
 // The module's one exported symbol: a C function returning its table. The
@@ -25,4 +23,4 @@ struct HttpExchangeModule {
 // changes, so that a module built from other ones is refused like a
 // missing one instead of being called with the wrong layout.
 using HttpExchangeModuleEntry = const HttpExchangeModule* (*)();
-inline constexpr const char* kHttpExchangeModuleEntry = "brickvault_http_exchange_v2";
+inline constexpr const char* kHttpExchangeModuleEntry = "brickvault_http_exchange_v3";

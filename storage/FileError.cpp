@@ -4,19 +4,30 @@
 
 namespace brickvault {
 
-FileError FileError::FromErrno(int error)
+namespace {
+
+std::string TextFor(int error)
 {
     switch (error) {
     case EACCES:
     case EPERM:
     case EROFS:
-        return FileError("File access denied");
+        return "File access denied";
     case ENOSPC:
     case EDQUOT:
-        return FileError("Disk full");
+        return "Disk full";
     default:
-        return FileError("I/O error " + std::to_string(error));
+        return "I/O error " + std::to_string(error);
     }
+}
+
+} // namespace
+
+FileError FileError::FromErrno(int error)
+{
+    FileError failure(TextFor(error));
+    failure.errorNumber_ = error;
+    return failure;
 }
 
 FileError FileError::ReadBeyondEnd()

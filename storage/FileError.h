@@ -16,6 +16,13 @@ public:
     static FileError FromErrno(int error);
     static FileError ReadBeyondEnd();              // "Read beyond end of file"
     static FileError UnableToWrite(const std::string& path); // "Unable to write to <path>"
+
+    // The system error number behind it, 0 when there is none; the log
+    // gives its full text, the player sees the short one above.
+    int ErrorNumber() const { return errorNumber_; }
+
+private:
+    int errorNumber_ = 0;
 };
 
 } // namespace brickvault

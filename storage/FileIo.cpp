@@ -1,11 +1,13 @@
 #include "FileIo.h"
 
 #include "FileError.h"
+#include "FilesLog.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -185,7 +187,14 @@ void WriteInPlace(const std::string& path, const ContentProducer& produce)
         ThrowErrno(errno);
 }
 
-std::string ReadUpTo(const std::string& path, std::size_t limit, std::size_t spareCapacity)
+// The log's words for why a file operation failed: the system's own text
+// where there is an error number.
+const char* Reason(const FileError& error)
+{
+    return error.ErrorNumber() != 0 ? std::strerror(error.ErrorNumber()) : error.what();
+}
+
+std::string ReadUpToOrThrow(const std::string& path, std::size_t limit, std::size_t spareCapacity)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -208,6 +217,16 @@ std::string ReadUpTo(const std::string& path, std::size_t limit, std::size_t spa
         data.append(chunk, static_cast<std::size_t>(n));
     }
     return data;
+}
+
+std::string ReadUpTo(const std::string& path, std::size_t limit, std::size_t spareCapacity)
+{
+    try {
+        return ReadUpToOrThrow(path, limit, spareCapacity);
+    } catch (const FileError& error) {
+        qCWarning(lcFiles).noquote() << "cannot read" << LoggedPath(path) << "-" << Reason(error);
+        throw;
+    }
 }
 
 } // namespace
@@ -233,7 +252,9 @@ void WriteFileAtomically(const std::string& path, std::string_view contents)
     WriteFileAtomically(path, [contents](const ByteSink& put) { put(contents); });
 }
 
-void WriteFileAtomically(const std::string& requestedPath, const ContentProducer& produce)
+namespace {
+
+void WriteAtomicallyOrThrow(const std::string& requestedPath, const ContentProducer& produce)
 {
     const std::string path = FileToReplace(requestedPath);
     struct stat existing {};
@@ -271,6 +292,18 @@ void WriteFileAtomically(const std::string& requestedPath, const ContentProducer
         throw;
     }
     SyncDirectoryOf(path);
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string& path, const ContentProducer& produce)
+{
+    try {
+        WriteAtomicallyOrThrow(path, produce);
+    } catch (const FileError& error) {
+        qCWarning(lcFiles).noquote() << "cannot save" << LoggedPath(path) << "-" << Reason(error);
+        throw;
+    }
 }
 
 } // namespace brickvault

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 #include "FileIo.h"
+#include "FilesLog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,6 +41,7 @@ void HighScoreTable::Load(const std::string& path)
 {
     unreadFile_.reset();
     if (!IsRegularFile(path)) {
+        qCDebug(lcFiles).noquote() << "no high-score file" << LoggedPath(path) << "- the table starts empty";
         Reset();
         return;
     }
@@ -57,8 +59,11 @@ void HighScoreTable::Load(const std::string& path)
         std::copy_n(padded.begin() + i * THighScoreEntry::kRecordSize, record.size(), record.begin());
         entries_[i].SetBytes(record);
     }
-    if (data.size() < kFileSize)
+    if (data.size() < kFileSize) {
+        qCWarning(lcFiles).noquote() << "high-score file" << LoggedPath(path) << "holds" << data.size()
+                                     << "of" << kFileSize << "bytes - the ranks it lacks read as empty";
         throw FileError::ReadBeyondEnd();
+    }
 }
 
 std::string HighScoreTable::FileBytes() const
@@ -72,8 +77,11 @@ std::string HighScoreTable::FileBytes() const
 
 void HighScoreTable::Save(const std::string& path) const
 {
-    if (unreadFile_ && IsRegularFile(path))
+    if (unreadFile_ && IsRegularFile(path)) {
+        qCWarning(lcFiles).noquote() << "not saving over" << LoggedPath(path)
+                                     << "- it could not be read, so it holds scores this table never saw";
         throw *unreadFile_;
+    }
     WriteFileAtomically(path, FileBytes());
 }
 

@@ -74,17 +74,6 @@ IniFile IniFile::FromBytes(std::string&& text)
     return ini;
 }
 
-IniFile IniFile::FromFile(const std::string& path)
-{
-    if (!IsRegularFile(path))
-        return IniFile();
-    try {
-        return FromBytes(ReadWholeFile(path, kEditRoom));
-    } catch (const FileError&) {
-        return IniFile();
-    }
-}
-
 void IniFile::TakeText(std::string&& text)
 {
     text_ = std::move(text);

@@ -43,9 +43,6 @@ public:
     // Takes the text over without copying it.
     static IniFile FromBytes(std::string&& text);
 
-    // The file's contents; a missing or unreadable file reads as empty.
-    static IniFile FromFile(const std::string& path);
-
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
     // A malformed, empty or out-of-range value gives the fallback.

@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 #include "FileIo.h"
+#include "FilesLog.h"
 #include "IniFile.h"
 
 #include <algorithm>
@@ -26,9 +27,31 @@ int ClampProxyPort(std::int64_t port)
     return static_cast<int>(std::clamp<std::int64_t>(port, kMinProxyPort, kMaxProxyPort));
 }
 
+namespace {
+
+// The file's contents; a missing or unreadable file reads as empty, so
+// every setting takes its default.
+IniFile ReadSettingsFile(const std::string& path)
+{
+    if (!IsRegularFile(path)) {
+        // The usual first start; anything else there (a folder) is as good as missing.
+        qCDebug(lcFiles).noquote() << "no settings file" << LoggedPath(path) << "- using the default settings";
+        return IniFile();
+    }
+    try {
+        return IniFile::FromBytes(ReadWholeFile(path, IniFile::kEditRoom));
+    } catch (const FileError&) {
+        qCWarning(lcFiles).noquote() << "settings file" << LoggedPath(path)
+                                     << "cannot be read - using the default settings";
+        return IniFile();
+    }
+}
+
+} // namespace
+
 Settings ReadSettings(const std::string& path)
 {
-    const IniFile ini = IniFile::FromFile(path);
+    const IniFile ini = ReadSettingsFile(path);
     const Settings defaults;
     Settings s;
     s.MusicOn = ini.ReadBool(kSection, kMusicOn, defaults.MusicOn);

@@ -50,7 +50,8 @@ struct MidiSynth::Handles {
 };
 
 std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& midiFile,
-                                             int sampleRate, const std::vector<std::string>& soundFontPaths)
+                                             int sampleRate, const std::vector<std::string>& soundFontPaths,
+                                             std::vector<std::string>* failedFonts)
 {
     PrepareFluidSynth();
     std::unique_ptr<MidiSynth> midi(new MidiSynth);
@@ -78,7 +79,8 @@ std::unique_ptr<MidiSynth> MidiSynth::Create(const std::vector<std::uint8_t>& mi
         return nullptr;
     // The soundfont loaded last is searched first for each instrument.
     for (const std::string& path : soundFontPaths)
-        fluid_synth_sfload(h.synth, path.c_str(), 1);
+        if (fluid_synth_sfload(h.synth, path.c_str(), 1) == FLUID_FAILED && failedFonts)
+            failedFonts->push_back(path);
 
     h.player = new_fluid_player(h.synth);
     if (!h.player || fluid_player_add_mem(h.player, midiFile.data(), midiFile.size()) != FLUID_OK)

@@ -22,9 +22,11 @@ public:
     // Loads the soundfonts at soundFontPaths in order, a later one taking
     // priority for the instruments it has (without any the piece still runs
     // its course, silently), and parses midiFile.
-    // Returns nullptr when the MIDI data cannot be used.
+    // Returns nullptr when the MIDI data cannot be used. The soundfonts that
+    // cannot be loaded are added to failedFonts, when given.
     static std::unique_ptr<MidiSynth> Create(const std::vector<std::uint8_t>& midiFile,
-                                             int sampleRate, const std::vector<std::string>& soundFontPaths);
+                                             int sampleRate, const std::vector<std::string>& soundFontPaths,
+                                             std::vector<std::string>* failedFonts = nullptr);
     ~MidiSynth() override;
 
     void Play() override;

@@ -2,7 +2,7 @@
 #include "SdlAudioDevice.h"
 
 extern "C" __attribute__((visibility("default"))) brickvault::audio::AudioBackend*
-brickvault_audio_backend_v3()
+brickvault_audio_backend_v4(brickvault::audio::BackendReport* report)
 {
-    return new brickvault::audio::SdlAudioDevice;
+    return new brickvault::audio::SdlAudioDevice(*report);
 }

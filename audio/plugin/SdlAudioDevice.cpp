@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace brickvault::audio {
@@ -44,7 +46,10 @@ void SDLCALL RenderMusic(void* source, Uint8* stream, int length)
 
 } // namespace
 
-SdlAudioDevice::SdlAudioDevice() : pacer_(kSampleRate, kPacingLeadFrames) {}
+SdlAudioDevice::SdlAudioDevice(BackendReport& report)
+    : report_(report), pacer_(kSampleRate, kPacingLeadFrames)
+{
+}
 
 SdlAudioDevice::~SdlAudioDevice()
 {
@@ -104,7 +109,14 @@ std::unique_ptr<Synthesizer> SdlAudioDevice::CreateSynthesizer(const std::vector
                                                                int sampleRate,
                                                                const std::vector<std::string>& soundFontPaths)
 {
-    return MidiSynth::Create(midiFile, sampleRate, soundFontPaths);
+    std::vector<std::string> failed;
+    std::unique_ptr<Synthesizer> synth = MidiSynth::Create(midiFile, sampleRate, soundFontPaths, &failed);
+    for (const std::string& path : failed)
+        report_.Warning("the soundfont " + path + " cannot be loaded: its instruments stay silent");
+    for (const std::string& path : soundFontPaths)
+        if (std::find(failed.begin(), failed.end(), path) == failed.end())
+            report_.Debug("soundfont loaded: " + path);
+    return synth;
 }
 
 void SdlAudioDevice::PaceMixing(void* self, std::uint8_t*, int length)
@@ -159,6 +171,7 @@ bool SdlAudioDevice::EnsureOpenLocked()
         // SDL's own handlers would make the program ignore SIGINT and SIGTERM.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            ReportOpenFailure("no sound driver could be started");
             lastFailureMs_ = now;
             return false;
         }
@@ -167,6 +180,7 @@ bool SdlAudioDevice::EnsureOpenLocked()
     // Exactly this format (no changes allowed): the music renders straight
     // into the device buffer.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+        ReportOpenFailure("the sound device cannot be opened");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         sdlReady_ = false;
         lastFailureMs_ = now;
@@ -179,11 +193,50 @@ bool SdlAudioDevice::EnsureOpenLocked()
         Mix_HookMusic(&RenderMusic, music_);
     open_ = true;
     lastFailureMs_ = -1;
+    lastFailure_.clear();
+    ReportOpened();
 
     if (!idleCloser_.joinable())
         idleCloser_ = std::thread([this] { CloseWhenIdle(); });
     wake_.notify_all();
     return true;
+}
+
+void SdlAudioDevice::ReportOpened()
+{
+    // Asking for the device's name may cost a round trip to a sound server.
+    if (!report_.WantsDebug())
+        return;
+    // What SDL made of the request, as it reports it.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    char* name = nullptr;
+    SDL_AudioSpec spec{};
+    std::string device = "the default device";
+    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name) {
+        device = std::string("\"") + name + "\"";
+        SDL_free(name);
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    report_.Debug(std::string("sound device opened: driver ") + (driver ? driver : "(none)") + ", "
+                  + device + ", " + std::to_string(rate) + " Hz, " + std::to_string(channels)
+                  + " channels, " + std::to_string(SDL_AUDIO_BITSIZE(format)) + "-bit "
+                  + (SDL_AUDIO_ISFLOAT(format) ? "float" : SDL_AUDIO_ISSIGNED(format) ? "signed" : "unsigned")
+                  + ", " + std::to_string(kChunkFrames) + " frames a buffer");
+}
+
+void SdlAudioDevice::ReportOpenFailure(const char* step)
+{
+    // The game retries every few seconds while it has something to play:
+    // the same failure again is only worth a debug line.
+    const std::string text = std::string(step) + ": " + SDL_GetError() + " (the game stays silent)";
+    if (text == lastFailure_) {
+        report_.Debug(text);
+        return;
+    }
+    lastFailure_ = text;
+    report_.Warning(text);
 }
 
 void SdlAudioDevice::CloseLocked()

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 struct Mix_Chunk;
@@ -22,7 +23,8 @@ namespace brickvault::audio {
 
 class SdlAudioDevice : public AudioBackend {
 public:
-    SdlAudioDevice();
+    // report hears of each open of the device and of each failure to open it.
+    explicit SdlAudioDevice(BackendReport& report);
     ~SdlAudioDevice() override;
 
     bool WithDevice(const std::function<void()>& action) override;
@@ -46,8 +48,12 @@ private:
     bool EnsureOpenLocked();
     void CloseLocked();
     bool BusyLocked() const;
+    void ReportOpened();
+    void ReportOpenFailure(const char* step);
     void CloseWhenIdle();
 
+    BackendReport& report_;
+    std::string lastFailure_; // reported as a warning once, then as debug while it stays the same
     std::mutex mutex_;
     std::condition_variable wake_;
     bool sdlReady_ = false;

@@ -21,11 +21,11 @@ bool Run(const QString& host, std::uint16_t port, const QByteArray& request, int
     }
 }
 
-const HttpExchangeModule kModule{&Run, &SocketHostLookupsStarted};
+const HttpExchangeModule kModule{&Run};
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const HttpExchangeModule* brickvault_http_exchange_v2()
+extern "C" Q_DECL_EXPORT const HttpExchangeModule* brickvault_http_exchange_v3()
 {
     return &kModule;
 }

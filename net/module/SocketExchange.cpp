@@ -3,6 +3,7 @@
 #include "HttpError.h"
 #include "HttpResponseReader.h"
 #include "HttpUrl.h"
+#include "NetLog.h"
 #include "PeerCloseProbe.h"
 
 #include <QEventLoop>
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace {
-
-int lookupsStarted = 0;
 
 // Runs a local event loop until something wakes it or a deadline passes.
 // Each wait is bounded by its phase's deadline and by the deadline of the
@@ -70,7 +69,7 @@ QHostAddress LookUpIPv4(const QString& host, int timeoutMs, LocalWait& wait)
     if (IsDottedIPv4(host))
         return QHostAddress(host);
 
-    ++lookupsStarted;
+    qCDebug(lcNet) << "looking up host" << host;
     std::optional<QHostInfo> answer;
     const int id = QHostInfo::lookupHost(host, &wait.loop(), [&](const QHostInfo& info) {
         answer = info;
@@ -105,8 +104,6 @@ const char* PhaseName(HttpResponseReader::Phase phase)
 
 } // namespace
 
-int SocketHostLookupsStarted() { return lookupsStarted; }
-
 HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
                                     const QByteArray& request, int timeoutMs,
                                     QDeadlineTimer requestDeadline,
@@ -140,6 +137,7 @@ HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
                          wait.loop().quit();
                      });
 
+    qCDebug(lcNet) << "connecting to" << address.toString() << "port" << port;
     socket.connectToHost(address, port);
     const QDeadlineTimer connectDeadline(timeoutMs);
     while (socket.state() != QAbstractSocket::ConnectedState) {

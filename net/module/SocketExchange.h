@@ -8,5 +8,3 @@ HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
                                       const QByteArray& request, int timeoutMs,
                                       QDeadlineTimer requestDeadline,
                                       HttpAbortSwitch* abortSwitch);
-
-int SocketHostLookupsStarted();

@@ -13,6 +13,12 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brickvault;
 using namespace brickvault::testing;
@@ -62,13 +68,31 @@ TEST(AudioAtStartup, TheWindowIsShownBeforeTheSoundDeviceHasOpened)
 void SlowDeviceChild()
 {
     PlayerFolder folder(true);
-    // The first open of the device is held up until the window is on screen.
+    // The sound device is a FIFO that SDL's disk driver writes to: opening
+    // it waits until something reads it, which happens only once the window
+    // is on screen (or after 20 s, should the window never come).
+    static QTemporaryDir fifoDir;
+    const std::string fifo = fifoDir.filePath("device").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(fifo));
     std::promise<void> windowShown;
     std::shared_future<void> shown = windowShown.get_future().share();
-    std::atomic<bool> openWaitedForTheWindow{false};
-    audio::AudioOutput::Instance().BeforeFirstOpenForTesting([&] {
+    static std::atomic<bool> openWaitedForTheWindow{false};
+    std::thread([fifo, shown] {
         openWaitedForTheWindow = shown.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    });
+        // Reads whatever the device plays, each time it is opened, to the
+        // end of the process.
+        for (;;) {
+            const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            char sink[4096];
+            while (::read(fd, sink, sizeof sink) > 0) {
+            }
+            ::close(fd);
+        }
+    }).detach();
 
     // Plays the start-up sound.
     auto program = std::make_unique<GameProgram>(std::make_unique<FixedSeedRandom>(2024));

@@ -4,6 +4,7 @@
 #include "HttpExchange.h"
 #include "HttpResponseReader.h"
 #include "LoopbackServer.h"
+#include "support/LogCapture.h"
 
 #include <QFile>
 #include <QTest>
@@ -85,11 +86,13 @@ TEST(HttpClient, HostNameIsLookedUpAndDottedIPv4IsNot)
 {
     LoopbackServer server(Behaviour::Answer);
     HttpClient http;
-    const int before = HostLookupsStarted();
+    // The network module logs each host-name lookup it starts.
+    brickvault::testing::LogCapture log(QStringLiteral("brickvault.net.debug=true"));
+    const QString lookup = QStringLiteral("brickvault.net.debug: looking up host");
     http.Get(Local(server, "/"));
-    EXPECT_EQ(HostLookupsStarted(), before);
+    EXPECT_EQ(log.Count(lookup), 0) << log.All().toStdString();
     http.Get(QStringLiteral("http://localhost:%1/").arg(server.port()));
-    EXPECT_EQ(HostLookupsStarted(), before + 1);
+    EXPECT_EQ(log.Count(lookup), 1) << log.All().toStdString();
 }
 
 TEST(HttpClient, EmptyProxyMeansDirectAndIgnoresTheProxyPort)

@@ -12,9 +12,7 @@ bool AnswerWithoutConnecting(const QString&, std::uint16_t, const QByteArray&, i
     return true;
 }
 
-int NoLookups() { return 0; }
-
-const HttpExchangeModule kModule{&AnswerWithoutConnecting, &NoLookups};
+const HttpExchangeModule kModule{&AnswerWithoutConnecting};
 
 } // namespace
 

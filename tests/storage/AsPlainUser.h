@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -51,10 +52,20 @@ inline QString ChildForPlainUser()
     return copy;
 }
 
-// The child's output, or nullopt when it could not be run.
-inline std::optional<std::string> RunStorageChild(const QStringList& arguments)
+// The child's output, or nullopt when it could not be run. With errors
+// given, its standard error (the log) goes there, written under the given
+// logging rules (Qt's defaults when empty).
+inline std::optional<std::string> RunStorageChild(const QStringList& arguments,
+                                                  std::string* errors = nullptr,
+                                                  const QString& loggingRules = {})
 {
     QProcess child;
+    if (errors) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        child.setProcessEnvironment(env);
+    }
     if (::geteuid() == 0)
         child.start(QStringLiteral("runuser"),
                     QStringList{"-u", "nobody", "--", ChildForPlainUser()} + arguments);
@@ -63,5 +74,7 @@ inline std::optional<std::string> RunStorageChild(const QStringList& arguments)
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0)
         return std::nullopt;
+    if (errors)
+        *errors = child.readAllStandardError().toStdString();
     return child.readAllStandardOutput().toStdString();
 }

@@ -25,10 +25,17 @@ inline std::string ChildRole()
     return value ? value : "";
 }
 
-// Runs the tests matching filter in a child with role and environment
-// (NAME=VALUE; an empty VALUE removes NAME); its exit code, -1 on a crash
-// or time-out.
-inline int RunChild(const QString& filter, const QString& role, const QStringList& environment = {})
+struct ChildOutcome {
+    int exitCode = -1;  // -1 on a crash or time-out
+    QByteArray errors;  // its standard error, when kept
+};
+
+// Runs the tests matching filter in program (the running test program, or
+// a copy of it elsewhere) as a child with role and environment (NAME=VALUE;
+// an empty VALUE removes NAME). Its standard error is kept when asked for,
+// otherwise it goes where ours goes.
+inline ChildOutcome RunChildOf(const QString& program, const QString& filter, const QString& role,
+                               const QStringList& environment, bool keepErrors)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -41,14 +48,25 @@ inline int RunChild(const QString& filter, const QString& role, const QStringLis
             env.insert(name, value);
     }
     child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+    child.setProcessChannelMode(keepErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
+    child.start(program, {"--gtest_filter=" + filter});
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();
-        return -1;
+        return {};
     }
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    ChildOutcome outcome;
+    outcome.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    if (keepErrors)
+        outcome.errors = child.readAllStandardError();
+    return outcome;
+}
+
+// The same in the running test program, with standard error passed on;
+// the child's exit code, -1 on a crash or time-out.
+inline int RunChild(const QString& filter, const QString& role, const QStringList& environment = {})
+{
+    return RunChildOf(QCoreApplication::applicationFilePath(), filter, role, environment, false).exitCode;
 }
 
 template <void (*Body)()>

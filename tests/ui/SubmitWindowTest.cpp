@@ -279,13 +279,16 @@ TEST_F(SubmitWindow, FailuresAreLoggedWithTheirCause)
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     ASSERT_TRUE(answerer.seen.shown);
 
-    const QStringList warnings = log.Texts("brickvault.ui", QtWarningMsg);
-    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    QStringList warnings;
+    for (const QString& line : log.lines())
+        if (line.startsWith("brickvault.ui.warning: "))
+            warnings << line;
+    ASSERT_EQ(warnings.size(), 2) << log.All().toStdString();
     EXPECT_TRUE(warnings[0].contains("bar2.avi")) << warnings[0].toStdString();
     EXPECT_TRUE(warnings[1].contains("sending the score failed"));
     EXPECT_TRUE(warnings[1].contains(QString("out of range: %1").arg(65536 + proxy.port())))
         << warnings[1].toStdString();
-    EXPECT_TRUE(log.Texts("brickvault.ui", QtDebugMsg).isEmpty()) << "no debug lines by default";
+    EXPECT_EQ(log.Count("brickvault.ui.debug"), 0) << "no debug lines by default";
 }
 
 TEST_F(SubmitWindow, MissingAnimationFileDoesNotStopTheSubmission)
