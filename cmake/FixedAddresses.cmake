@@ -61,6 +61,6 @@ function(brickvault_add_addresses_unit target kind score_server home_page mail)
                  ${generated}/BuildAddresses.h @ONLY)
   add_library(${target} ${kind} ${CMAKE_SOURCE_DIR}/addresses/FixedAddresses.cpp)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-  target_include_directories(${target} PRIVATE
-    ${generated} ${CMAKE_SOURCE_DIR}/net ${CMAKE_SOURCE_DIR}/ui)
+  target_include_directories(${target} PRIVATE ${generated}
+                             PUBLIC ${CMAKE_SOURCE_DIR}/addresses)
 endfunction()

@@ -1,11 +1,10 @@
 #pragma once
-// The one place the program reads the score server's address from. Its
-// value is chosen when the game is built (BRICKVAULT_SCORE_SERVER) and is
-// defined in addresses/FixedAddresses.cpp: scheme, host and optional port,
-// "http://scores.brickvault.example" unless configured otherwise.
-#include <string_view>
+// The score server: its address (kScoreServerBaseAddress, chosen when the
+// game is built), the script new scores go to, and whether this build has
+// an online list at all.
+#include "FixedAddresses.h"
 
-extern const char kScoreServerBaseAddress[];
+#include <string_view>
 
 // The score script on that server; a new score is a GET of this path with
 // the keys action, game, name and score.

@@ -2,7 +2,7 @@
 
 #include "DialogLook.h"
 #include "LinkLabel.h"
-#include "MakerAddresses.h"
+#include "FixedAddresses.h"
 
 #include <QFrame>
 #include <QKeyEvent>
