@@ -172,7 +172,7 @@ void MainWindow::ShowAbout()
 void MainWindow::ToggleMusic()
 {
     game_.MusicOn = !game_.MusicOn;
-    menu_.music->setChecked(game_.MusicOn);
+    menu_.ShowSoundSettings(game_.MusicOn, game_.SoundOn);
     if (game_.MusicOn && game_.Playing()) {
         music_->Rewind(); // switched on during a game: from the beginning
         music_->Play();
@@ -184,7 +184,7 @@ void MainWindow::ToggleMusic()
 void MainWindow::ToggleSound()
 {
     game_.SoundOn = !game_.SoundOn;
-    menu_.sound->setChecked(game_.SoundOn);
+    menu_.ShowSoundSettings(game_.MusicOn, game_.SoundOn);
     if (game_.SoundOn)
         PlaySound("dummy.wav", SoundWait::Async);
 }

@@ -87,7 +87,8 @@ OnlineSettingsDialog::OnlineSettingsDialog(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);
 
     connect(submitOnline, &QCheckBox::clicked, this, &OnlineSettingsDialog::ApplyEnableRule);
-    connect(useProxy, &QCheckBox::clicked, this, &OnlineSettingsDialog::UseProxyClicked);
+    // Either box may change what the rule enables.
+    connect(useProxy, &QCheckBox::clicked, this, &OnlineSettingsDialog::ApplyEnableRule);
 
     setTabOrder(okButton, submitOnline);
     setTabOrder(submitOnline, submitAutomatically);
@@ -146,12 +147,6 @@ void OnlineSettingsDialog::ApplyEnableRule()
     submitAutomatically->setEnabled(online);
     useProxy->setEnabled(online);
     SetProxyControlsEnabled(online && useProxy->isChecked());
-}
-
-void OnlineSettingsDialog::UseProxyClicked()
-{
-    // Only clickable while online submitting is on, so this keeps the rule.
-    SetProxyControlsEnabled(useProxy->isChecked());
 }
 
 void OnlineSettingsDialog::SetProxyControlsEnabled(bool enabled)

@@ -53,7 +53,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void UseProxyClicked();
     void SetProxyControlsEnabled(bool enabled);
 
     bool captionsFitted_ = false;
