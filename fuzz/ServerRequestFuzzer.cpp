@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace brickvault::server;
+
 namespace {
 
 constexpr int kMaxHead = 8192;

@@ -4,6 +4,8 @@
 
 #include <future>
 
+namespace brickvault::server {
+
 DatabaseWorker::DatabaseWorker(OpenStore open, DatabaseWorkerLimits limits, Clock clock)
     : open_(std::move(open)), limits_(limits), clock_(std::move(clock))
 {
@@ -267,3 +269,5 @@ void DatabaseWorker::Warn(const QString& what, const DatabaseError& error)
     lastWarningAt_ = now;
     quietWarnings_ = 0;
 }
+
+} // namespace brickvault::server

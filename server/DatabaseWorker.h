@@ -31,6 +31,8 @@
 #include <mutex>
 #include <thread>
 
+namespace brickvault::server {
+
 struct DatabaseWorkerLimits {
     int maxWaiting = 1024;         // submissions waiting at once; more are refused
     int maxBatch = 512;            // submissions in one transaction
@@ -129,3 +131,5 @@ private:
 
     std::thread thread_;
 };
+
+} // namespace brickvault::server

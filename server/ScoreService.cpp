@@ -7,6 +7,8 @@
 #include "ScorePage.h"
 #include "Submission.h"
 
+namespace brickvault::server {
+
 bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& query)
 {
     QByteArray originForm = target;
@@ -99,3 +101,5 @@ void ScoreService::Submit(const QByteArray& query, const QString& clientAddress,
     if (!queued)
         reply(HttpResponse::Text(503, "server busy, try again later\n"));
 }
+
+} // namespace brickvault::server

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace brickvault::server {
+
 // The database refused or could not be reached; what() carries its text.
 class DatabaseError : public std::runtime_error {
 public:
@@ -33,3 +35,5 @@ public:
     // True when the database answers.
     virtual bool Healthy() = 0;
 };
+
+} // namespace brickvault::server

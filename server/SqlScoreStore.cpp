@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace brickvault::server {
+
 namespace {
 
 QSqlDatabase Db(const QString& name) { return QSqlDatabase::database(name, false); }
@@ -328,3 +330,4 @@ QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)
     return records;
 }
 
+} // namespace brickvault::server

@@ -17,6 +17,8 @@
 
 class QSqlQuery;
 
+namespace brickvault::server {
+
 class SqlScoreStore : public ScoreStore {
 public:
     // The version Open() migrates to.
@@ -71,3 +73,5 @@ private:
     std::unique_ptr<QSqlQuery> select_;
     int selectLimit_ = -1; // the limit select_ was prepared with
 };
+
+} // namespace brickvault::server

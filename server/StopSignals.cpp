@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace brickvault::server {
+
 namespace {
 
 // [0] is read on the event loop's thread, [1] written by the handler.
@@ -58,3 +60,5 @@ StopSignals::~StopSignals()
             fd = -1;
         }
 }
+
+} // namespace brickvault::server

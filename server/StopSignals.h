@@ -6,6 +6,8 @@
 
 class QSocketNotifier;
 
+namespace brickvault::server {
+
 class StopSignals : public QObject {
 public:
     // Installs the handlers; the application quits on the first signal.
@@ -18,3 +20,5 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     int received_ = 0;
 };
+
+} // namespace brickvault::server

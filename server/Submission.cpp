@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace brickvault::server {
+
 namespace {
 
 int HexValue(char c)
@@ -104,3 +106,5 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
         return Refuse(QStringLiteral("score is not a number from 0 to 2147483647"));
     return {Submission{QString::fromStdU16String(text), *points}, QString()};
 }
+
+} // namespace brickvault::server

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace brickvault::server {
+
 inline constexpr const char* kGameName = "Brickvault";
 inline constexpr int kMaxNameLength = 20;
 
@@ -31,3 +33,5 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query);
 // Percent-decodes a query value to bytes; "+" is a space as in any form
 // submission. Empty when a "%" is not followed by two hex digits.
 std::optional<QByteArray> PercentDecode(const QByteArray& value);
+
+} // namespace brickvault::server

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+namespace brickvault::server {
 namespace {
 
 void WriteError(const QByteArray& text)
@@ -34,9 +35,11 @@ QString ListenText(const QHostAddress& address, quint16 port)
 }
 
 } // namespace
+} // namespace brickvault::server
 
 int main(int argc, char** argv)
 {
+    using namespace brickvault::server;
     QCoreApplication app(argc, argv);
     const ParsedOptions parsed = ParseServerOptions(
         app.arguments().mid(1), [](const char* name) { return qEnvironmentVariable(name); });

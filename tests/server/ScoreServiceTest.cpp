@@ -17,6 +17,8 @@
 #include <mutex>
 #include <optional>
 
+using namespace brickvault::server;
+
 namespace {
 
 // What the test and the worker thread share.

@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+using namespace brickvault::server;
+
 namespace {
 
 struct QueryCase {
