@@ -1,11 +1,11 @@
 #include "ScoreService.h"
 
 #include "ClientAddress.h"
-#include "HttpError.h"
-#include "HttpUrl.h"
 #include "ScoreJson.h"
 #include "ScorePage.h"
+#include "ScoreProtocol.h"
 #include "Submission.h"
+#include "Url.h"
 
 namespace brickvault::server {
 
@@ -14,13 +14,11 @@ bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& 
     QByteArray originForm = target;
     if (!target.startsWith('/')) {
         // Absolute-form, as a proxy forwards the game's request.
-        if (!target.toLower().startsWith("http://"))
+        const url::ParsedUrl parsed =
+            url::ParseHttpUrl(std::string_view(target.constData(), std::size_t(target.size())));
+        if (!parsed.url)
             return false;
-        try {
-            originForm = ParseHttpUrl(QString::fromLatin1(target)).target.toLatin1();
-        } catch (const HttpError&) {
-            return false;
-        }
+        originForm = QByteArray::fromStdString(parsed.url->target);
     }
     const qsizetype mark = originForm.indexOf('?');
     path = mark < 0 ? originForm : originForm.left(mark);
@@ -38,7 +36,7 @@ void ScoreService::Handle(const HttpRequest& request, const QString& clientAddre
     QByteArray path, query;
     if (!SplitRequestTarget(request.target, path, query))
         return reply(HttpResponse::Text(400, "bad request target\n"));
-    const bool isScript = path == "/php/score.php/" || path == "/php/score.php";
+    const bool isScript = protocol::IsScriptPath(std::string_view(path.constData(), std::size_t(path.size())));
     const bool readOnly = request.method == "HEAD" && !isScript;
     if (request.method != "GET" && !readOnly) {
         HttpResponse response = HttpResponse::Text(405, "method not allowed\n");

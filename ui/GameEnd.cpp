@@ -65,8 +65,7 @@ void GameEnd::Submit(int points, const QString& name)
     SubmitWindow& sender = windows_.sender;
     sender.Score = points;
     sender.PlayerName = name;
-    sender.GameName = QStringLiteral("Brickvault");
-    sender.ScoreURL = QString::fromLatin1(kScoreServerBaseAddress) + kScoreScriptPath;
+    sender.ScoreURL = QString::fromStdString(net::ScoreScriptAddress());
     if (online_.UseProxy) {
         sender.http.Proxy = FromAnsi(online_.ProxyServer);
         sender.http.ProxyPort = online_.ProxyPort;

@@ -95,7 +95,7 @@ void GameProgram::FirstShown()
     firstStart_ = false; // cleared first: the notice is shown once, whatever happens next
     // The notice speaks only of the online list; a build without one has
     // nothing to tell, and the first start counts as done all the same.
-    if (BuildHasOnlineScoreList())
+    if (net::BuildHasOnlineScoreList())
         ShowFirstRunNotice(mainWindow_.get());
 }
 
@@ -104,7 +104,7 @@ void GameProgram::LoadSettings()
     Settings settings = ReadSettings(kSettingsFile);
     // A build without an online list starts a new player with sending off;
     // a settings file that exists keeps what it says.
-    if (!BuildHasOnlineScoreList() && !IsRegularFile(kSettingsFile))
+    if (!net::BuildHasOnlineScoreList() && !IsRegularFile(kSettingsFile))
         settings.Online.Submit = false;
     onlineSettings_ = settings.Online;
     firstStart_ = settings.FirstStarted;

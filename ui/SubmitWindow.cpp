@@ -95,7 +95,7 @@ void SubmitWindow::Submit()
     // come round a second time.
     submitTimer->stop();
     try {
-        requestUrl = ComposeScoreRequestUrl(ScoreURL, GameName, PlayerName, Score);
+        requestUrl = net::ComposeScoreRequestUrl(ScoreURL, PlayerName, Score);
         http.Get(requestUrl);
     } catch (const std::exception& error) {
         qCWarning(lcUi) << "sending the score failed:" << error.what();

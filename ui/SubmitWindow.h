@@ -4,7 +4,7 @@
 // new high score to the score server. A failure is told in a "Send error"
 // box; either way the window then closes with the result Accepted.
 //
-// The caller sets Score, PlayerName, GameName, ScoreURL and http's Proxy
+// The caller sets Score, PlayerName, ScoreURL and http's Proxy
 // and ProxyPort, then calls exec().
 #include "HttpClient.h"
 
@@ -27,9 +27,8 @@ public:
     QLabel* statusLabel;
     AviAnimation* progressStrip;
     QTimer* submitTimer;
-    HttpClient http;
+    net::HttpClient http;
     QString PlayerName;
-    QString GameName;
     QString ScoreURL;
     std::int32_t Score = 0;
     // The address composed for the current submission.

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(StartupWithoutOnlineList, TheBuildIsOneWithoutAList)
 {
-    ASSERT_FALSE(BuildHasOnlineScoreList()) << kScoreServerBaseAddress;
+    ASSERT_FALSE(net::BuildHasOnlineScoreList()) << kScoreServerBaseAddress;
 }
 
 TEST_F(StartupWithoutOnlineList, ANewPlayerGetsNoNoticeAndSendingOff)

@@ -53,7 +53,6 @@ protected:
     {
         window.Score = 1234;
         window.PlayerName = "Top Player";
-        window.GameName = "Brickvault";
         window.ScoreURL = kBase;
         window.http.Proxy = "127.0.0.1";
         window.http.ProxyPort = proxy.port();
@@ -140,7 +139,6 @@ TEST_F(SubmitWindow, LooksAsDesigned)
     EXPECT_EQ(window.progressStrip->geometry(), QRect(32, 32, 189, 15));
     EXPECT_EQ(window.submitTimer->interval(), 1);
     EXPECT_FALSE(window.submitTimer->isActive());
-    EXPECT_EQ(window.http.Port, 0);
     EXPECT_EQ(window.http.TimeOut, 25000);
     EXPECT_EQ(window.http.Referer, "Harbrook Highscore submit");
 }
