@@ -1,9 +1,10 @@
 #pragma once
-// A new high score goes to the score server as one GET:
-//   <server>/php/score.php/?action=add&game=Brickvault&name=NAME&score=SCORE
-// with NAME and the game's name percent-encoded as Windows-1252 bytes and
-// SCORE a plain decimal. Both sides take the path, the keys, the game's name
-// and the rules for a name from here.
+// A new high score goes to the score server as one GET of its script
+// (kScriptPath below the server's address) with the query
+//   action=add&game=Brickvault&name=NAME&score=SCORE
+// NAME and the game's name percent-encoded as Windows-1252 bytes, SCORE a
+// plain decimal. Both sides take the path, the keys, the game's name and the
+// rules for a name from here.
 #include <string_view>
 
 namespace brickvault::protocol {
