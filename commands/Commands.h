@@ -3,7 +3,7 @@
 // block and the menu's ten, with the key that gives each one. The menu makes
 // its items from this table, the main window maps its keys through it and
 // `brickvault --help` prints its key list from it; whatever gives a command
-// (a key, a menu item, later a controller button) names it by `Command`.
+// names it by `Command`, and the main window runs it the same way.
 // Plain C++, so the command line reads it without any window code.
 
 #include <array>

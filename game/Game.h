@@ -18,8 +18,8 @@ inline constexpr int kMaxLevel = 20;
 // The well, indexed [x][y]: column by column, row 0 at the top.
 using PlayFieldGrid = std::array<std::array<Cell, kWellHeight>, kWellWidth>;
 
-// What the player tells the falling block, from a key or a controller button:
-// named for the move, not for whatever gives it.
+// What the player tells the falling block: named for the move, not for the
+// key that gives it, so that any input can give it.
 enum class BlockCommand { MoveLeft, Turn, MoveRight, PushDown };
 
 class Game {

@@ -40,9 +40,9 @@ public:
     // plays a short silence, which opens the sound device early.
     void UseSoundSettings(bool musicOn, bool soundOn);
 
-    // Runs a command as its key, its menu item or a button gives it: not
-    // while its menu item is greyed out, and after pausing a running game
-    // when the command opens a window (the table's pausesGame).
+    // Runs a command, whatever gave it (its key, its menu item): not while
+    // its menu item is greyed out, and after pausing a running game when the
+    // command opens a window (the table's pausesGame).
     void Run(Command command);
     // What a command does. The window does the game's commands itself; its
     // owner gives the rest (the windows it owns). An action is forgotten
@@ -51,7 +51,7 @@ public:
     // A command has an action that can still run.
     bool HasAction(Command command) const;
 
-    // The window's own commands.
+    // Commands the window runs itself (Run gives them like any other).
     void TogglePause() { game_.TogglePause(); }
     void ToggleMusic();
     void ToggleSound();
