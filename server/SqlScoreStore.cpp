@@ -118,6 +118,15 @@ SqlScoreStore::SqlScoreStore(DatabaseUrl url)
 SqlScoreStore::~SqlScoreStore()
 {
     ForgetStatements();
+    // A file replaced since the last call: SQLite leaves its log at the
+    // path when it closes a file that has moved, and the next start would
+    // play it onto the file put there. The check empties it first.
+    if (!IsPostgresql() && Db(connectionName_).isOpen()) {
+        try {
+            CheckFile();
+        } catch (const DatabaseError&) {
+        }
+    }
     if (QSqlDatabase::contains(connectionName_)) {
         Db(connectionName_).close();
         QSqlDatabase::removeDatabase(connectionName_);

@@ -11,7 +11,9 @@
 //
 // An SQLite file that is deleted or replaced while the store has it open
 // makes every call fail (DatabaseError::Kind::FileMoved) and is said once
-// in the log; the store never makes a new file in its place.
+// in the log; the store never makes a new file in its place, and leaves
+// no log of the old file at the path for the next start to play onto a
+// file put there (it checks once more when it closes).
 #include "DatabaseFile.h"
 #include "DatabaseUrl.h"
 #include "ScoreStore.h"

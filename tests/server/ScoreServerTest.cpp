@@ -893,6 +893,27 @@ TEST_P(ScoreServerOnSqlite, ABackupMovedInPlaceUnderTheServerIsNeitherWrittenNor
     EXPECT_EQ(Side()->Value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
+TEST_P(ScoreServerOnSqlite, ABackupMovedInPlaceJustBeforeTheServerStopsIsNotOverwritten)
+{
+    const QString database = NewDatabase();
+    const QString backup = dir_.filePath(QStringLiteral("backup.sqlite"));
+    {
+        ScoresProcess server;
+        ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, database));
+        const quint16 port = server.port();
+        ASSERT_EQ(Exchange(port, GameRequest(port, "InBackup", 1, false)).body, "stored\n");
+        Backup(backup);
+        ASSERT_EQ(Exchange(port, GameRequest(port, "AfterBackup", 2, false)).body, "stored\n");
+        // mv, then a restart with no request in between.
+        ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(sideTarget_).constData()), 0);
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+        EXPECT_TRUE(server.log().contains("was replaced by another file")) << server.log().toStdString();
+    }
+    ScoresProcess again;
+    ASSERT_TRUE(StartServer(again, {}, database));
+    EXPECT_EQ(ListOf(Lists(again.port()), "allTime"), (QList<Row>{{"InBackup", 1}}));
+}
+
 TEST_P(ScoreServerOnSqlite, TheBackupMadeWhileTheServerRunsIsRestoredAsTheReadmeSays)
 {
     const QString database = NewDatabase();

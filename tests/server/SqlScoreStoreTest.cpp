@@ -257,6 +257,24 @@ TEST_F(SqlScoreStoreOnAFile, ABackupPutInPlaceUnderTheStoreStaysAsItWasCopied)
     EXPECT_EQ(Names(Open()->Best(0, 10)), QStringList{"InBackup=1"});
 }
 
+TEST_F(SqlScoreStoreOnAFile, ABackupPutInPlaceJustBeforeTheStoreClosesIsNotOverwrittenEither)
+{
+    auto store = Open();
+    ASSERT_EQ(store->AddAllUnlessRecent({{"InBackup", 1, 1000, "192.0.2.1"}}, 600), QList<bool>{true});
+    const QString backup = dir_.filePath(QStringLiteral("backup.sqlite"));
+    EXPECT_EQ(BackupDatabase(Url(Path()), backup), 1);
+    ASSERT_EQ(store->AddAllUnlessRecent({{"AfterBackup", 2, 1001, "192.0.2.1"}}, 600), QList<bool>{true});
+    // Put in place, and the server stopped, with no call in between.
+    ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(Path()).constData()), 0);
+    {
+        const brickvault::testing::LogCapture log;
+        store.reset();
+        EXPECT_EQ(log.Count(QStringLiteral("brickvault.server.warning: the database file ")), 1)
+            << log.All().toStdString();
+    }
+    EXPECT_EQ(Names(Open()->Best(0, 10)), QStringList{"InBackup=1"});
+}
+
 TEST_F(SqlScoreStoreOnAFile, TheBackupRefusesAnExistingTargetAMissingDatabaseAndPostgresql)
 {
     Open()->AddAllUnlessRecent({{"Once", 1, 1000, "192.0.2.1"}}, 600);
