@@ -1,6 +1,7 @@
 #include "DatabaseFile.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
