@@ -2,12 +2,6 @@
 
 namespace brickvault::protocol {
 
-bool IsScriptPath(std::string_view path)
-{
-    static_assert(kScriptPath.ends_with('/'));
-    return path == kScriptPath || path == kScriptPath.substr(0, kScriptPath.size() - 1);
-}
-
 bool IsNameCharacter(char32_t character)
 {
     return character >= 0x20 && !(character >= 0x7F && character <= 0x9F);

@@ -26,10 +26,6 @@ inline constexpr std::string_view kGameName = "Brickvault";
 // a line of the high-score file has room for, what the server stores.
 inline constexpr int kMaxNameLength = 20;
 
-// Whether a path (without its query) names the script: with or without the
-// trailing slash, as servers commonly take both.
-bool IsScriptPath(std::string_view path);
-
 // Whether a character may stand in a name the server takes: anything but a
 // control character (C0, DEL and C1), so that a name never breaks a line of
 // a log or a page.

@@ -1,5 +1,5 @@
-// What the game and the score server agree on: which path is the script,
-// and which characters a name may hold and a player may type.
+// What the game and the score server agree on about a name: which
+// characters it may hold, and which of them a player may type.
 #include "ScoreProtocol.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +9,6 @@
 using namespace brickvault::protocol;
 
 namespace {
-
-TEST(ScoreProtocol, ScriptPathWithOrWithoutItsTrailingSlash)
-{
-    EXPECT_TRUE(IsScriptPath("/php/score.php/"));
-    EXPECT_TRUE(IsScriptPath("/php/score.php"));
-    for (std::string_view other : {"", "/", "/php/", "/php/score.php//", "/php/score.phpx",
-                                   "/PHP/score.php/", "php/score.php/", "/php/score.php/x",
-                                   "/scores.json"})
-        EXPECT_FALSE(IsScriptPath(other)) << other;
-}
 
 TEST(ScoreProtocol, NameHoldsAnythingButControlCharacters)
 {
