@@ -14,8 +14,8 @@
 
 namespace brickvault {
 
-MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
-    : game_(*this, std::move(random)), screen_(new GameScreen(game_, this)), menu_(menuBar())
+MainWindow::MainWindow(Settings& settings, std::unique_ptr<RandomSource> random)
+    : settings_(settings), game_(*this, std::move(random)), screen_(new GameScreen(game_, this)), menu_(menuBar())
 {
     setWindowTitle(QStringLiteral("Brickvault"));
     // A single-line border: close and minimise, no maximise, no resizing.
@@ -33,7 +33,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
     dropTimer_->setInterval(280);
     connect(dropTimer_, &QTimer::timeout, this, [this] { game_.Tick(); });
 
-    music_ = new BackgroundMusic(game_, this);
+    music_ = new BackgroundMusic(game_, settings_, this);
     PauseWhenFocusLeavesTheProgram();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -67,12 +67,10 @@ void MainWindow::PauseWhenFocusLeavesTheProgram()
     });
 }
 
-void MainWindow::UseSoundSettings(bool musicOn, bool soundOn)
+void MainWindow::SettingsLoaded()
 {
-    game_.MusicOn = musicOn;
-    game_.SoundOn = soundOn;
-    menu_.ShowSoundSettings(musicOn, soundOn);
-    if (soundOn)
+    menu_.ShowSoundSettings(settings_.MusicOn, settings_.SoundOn);
+    if (settings_.SoundOn)
         PlaySound("dummy.wav", SoundWait::Async);
 }
 
@@ -171,9 +169,9 @@ void MainWindow::ShowAbout()
 
 void MainWindow::ToggleMusic()
 {
-    game_.MusicOn = !game_.MusicOn;
-    menu_.ShowSoundSettings(game_.MusicOn, game_.SoundOn);
-    if (game_.MusicOn && game_.Playing()) {
+    settings_.MusicOn = !settings_.MusicOn;
+    menu_.ShowSoundSettings(settings_.MusicOn, settings_.SoundOn);
+    if (settings_.MusicOn && game_.Playing()) {
         music_->Rewind(); // switched on during a game: from the beginning
         music_->Play();
     } else {
@@ -183,9 +181,9 @@ void MainWindow::ToggleMusic()
 
 void MainWindow::ToggleSound()
 {
-    game_.SoundOn = !game_.SoundOn;
-    menu_.ShowSoundSettings(game_.MusicOn, game_.SoundOn);
-    if (game_.SoundOn)
+    settings_.SoundOn = !settings_.SoundOn;
+    menu_.ShowSoundSettings(settings_.MusicOn, settings_.SoundOn);
+    if (settings_.SoundOn)
         PlaySound("dummy.wav", SoundWait::Async);
 }
 

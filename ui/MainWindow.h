@@ -1,14 +1,16 @@
 #pragma once
 // The main window: the game on its screen under the menu bar, the drop
 // timer and the background music. It turns keys and menu commands into
-// moves of the game, and asks its owner for everything else (the other
-// windows, the high-score table) through its signals.
+// moves of the game and changes of the player's settings, and asks its
+// owner for everything else (the other windows, the high-score table)
+// through its signals.
 
 #include "BackgroundMusic.h"
 #include "Game.h"
 #include "GameScreen.h"
 #include "GameView.h"
 #include "MainMenu.h"
+#include "Settings.h"
 
 #include <QMainWindow>
 
@@ -22,7 +24,10 @@ class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
-    explicit MainWindow(std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
+    // `settings` belong to the owner, who loads and saves them; the window
+    // reads them and changes the ones its menu switches.
+    explicit MainWindow(Settings& settings,
+                        std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
 
     Game& game() { return game_; }
     GameScreen& screen() { return *screen_; }
@@ -30,9 +35,9 @@ public:
     BackgroundMusic& music() { return *music_; }
     QTimer& dropTimer() { return *dropTimer_; }
 
-    // Takes the music and sound switches as loaded; a sound that is on
+    // The settings were loaded: the menu shows them, and a sound that is on
     // plays a short silence, which opens the sound device early.
-    void UseSoundSettings(bool musicOn, bool soundOn);
+    void SettingsLoaded();
 
     // The menu commands.
     void NewGame();
@@ -47,15 +52,15 @@ public:
 
     // What the game asks of the window.
     void RestorePlayField() override { screen_->RestorePlayField(); }
-    void DrawPlayField() override { screen_->DrawPlayField(); }
     void DrawBlock(int x, int y, int kind, int rotation) override { screen_->DrawBlock(x, y, kind, rotation); }
     void RedrawPlayField() override { screen_->RedrawPlayField(); }
     void ShowGameOver() override { screen_->ShowGameOver(); }
     void ClearPreview() override { screen_->ClearPreview(); }
     void DrawPreview() override { screen_->DrawPreview(); }
-    void ClearStats() override { screen_->ClearStats(); }
     void DrawStats() override { screen_->DrawStats(); }
     void DrawPauseNotice() override { screen_->DrawPauseNotice(); }
+    bool SoundOn() const override { return settings_.SoundOn; }
+    bool MusicOn() const override { return settings_.MusicOn; }
     void PlaySound(const std::string& file, SoundWait wait) override;
     void RewindMusic() override { music_->Rewind(); }
     void PlayMusic() override { music_->Play(); }
@@ -86,6 +91,7 @@ private:
     void ConnectMenu();
     void PauseWhenFocusLeavesTheProgram();
 
+    Settings& settings_;
     Game game_;
     GameScreen* screen_;
     MainMenu menu_;
