@@ -18,7 +18,7 @@ struct SettingsFileValues {
     bool onlineSubmit = true;
     bool automaticSubmit = false;
     bool useProxy = false;
-    std::string proxyServer;
+    std::string proxyServer = "";
     int proxyPort = 1;
 };
 
