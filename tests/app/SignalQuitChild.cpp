@@ -70,14 +70,14 @@ void EndTheGameOnNextDrop()
 void SetUpScene(const std::string& scene)
 {
     mainWindow().ToggleMusic();
-    mainWindow().NewGame();
+    mainWindow().Run(Command::NewGame);
     if (scene == "game") {
         program->highScores().InsertAt(1, "Signal", 4242);
         Ready();
     } else if (scene == "dialog") {
         program->highScores().InsertAt(1, "Signal", 4242);
         WhenModal<OnlineSettingsDialog>([](OnlineSettingsDialog&) { Ready(); });
-        mainWindow().ShowOnlineSettings();
+        mainWindow().Run(Command::OnlineSetup);
     } else if (scene == "submission") {
         WhenModal<NameDialog>([](NameDialog& nameDialog) {
             nameDialog.findChild<QLineEdit*>("nameField")->setText(QStringLiteral("Signal"));

@@ -226,7 +226,7 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
         if (call == "GameEnded")
             pointsSeenByGameEnded = game->Points;
     };
-    game->KeyPressed(ArrowKey::Down);
+    game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(pointsSeenByGameEnded, 11);
     EXPECT_EQ(view.screen.stats->points, 11) << "the panel shows the Down key's point";
     EXPECT_TRUE(view.screen.gameOver) << "the picture stays";
@@ -235,13 +235,13 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
 TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 {
     Start();
-    game->KeyPressed(ArrowKey::Down);
+    game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(game->Points, 1);
     EXPECT_EQ(game->BlockY, 1);
     EXPECT_EQ(view.screen.stats->points, 1);
     EXPECT_EQ(view.screen.block, FallingBlock());
     game->BlockY = 16; // resting on the floor: the press locks it and still earns
-    game->KeyPressed(ArrowKey::Down);
+    game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(game->Points, 2);
     EXPECT_EQ(game->BlockY, 0);
 }
@@ -249,16 +249,16 @@ TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
 {
     Start({5, 0, 1, 1}); // vertical bar, cells in frame column 1
-    game->KeyPressed(ArrowKey::Left);
+    game->Steer(BlockCommand::MoveLeft);
     EXPECT_EQ(game->BlockX, 5);
-    game->KeyPressed(ArrowKey::Right);
-    game->KeyPressed(ArrowKey::Right);
+    game->Steer(BlockCommand::MoveRight);
+    game->Steer(BlockCommand::MoveRight);
     EXPECT_EQ(game->BlockX, 7);
     EXPECT_EQ(view.screen.block, FallingBlock());
     EXPECT_TRUE(view.Heard().empty());
 
     view.calls.clear();
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 2);
     EXPECT_EQ(view.screen.block, FallingBlock());
     EXPECT_EQ(view.Heard(), (Calls{"PlaySound(flip.wav,async)"}));
@@ -267,8 +267,8 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     game->CurRotation = 1;
     game->BlockX = -1;
     view.calls.clear();
-    game->KeyPressed(ArrowKey::Left);
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::MoveLeft);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->BlockX, -1);
     EXPECT_EQ(game->CurRotation, 1);
     EXPECT_TRUE(view.calls.empty());
@@ -276,7 +276,7 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     // Against locked cells.
     game->BlockX = 3;
     game->PlayField[5][1] = 4; // where the flat bar would lie
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 1);
     EXPECT_TRUE(view.calls.empty());
 }
@@ -285,7 +285,7 @@ TEST_F(Controller, TurnWrapsFromThreeToZeroAndFlipIsSilentWithoutSound)
 {
     Start({5, 0, 6, 3});
     view.soundOn = false;
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 0);
     EXPECT_EQ(view.screen.block, FallingBlock());
     EXPECT_TRUE(view.Heard().empty());
@@ -296,8 +296,9 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
     RecordingView idle;
     Game fresh(idle, std::make_unique<ScriptedRandom>(std::deque<int>{1, 0}));
     idle.game = &fresh;
-    for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Up, ArrowKey::Down})
-        fresh.KeyPressed(key);
+    for (BlockCommand command : {BlockCommand::MoveLeft, BlockCommand::MoveRight,
+                                 BlockCommand::Turn, BlockCommand::PushDown})
+        fresh.Steer(command);
     fresh.DropStep();
     EXPECT_TRUE(idle.calls.empty());
     EXPECT_EQ(fresh.Points, 0);
@@ -306,8 +307,9 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
     game->Pause();
     view.calls.clear();
     const auto before = std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points);
-    for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Up, ArrowKey::Down})
-        game->KeyPressed(key);
+    for (BlockCommand command : {BlockCommand::MoveLeft, BlockCommand::MoveRight,
+                                 BlockCommand::Turn, BlockCommand::PushDown})
+        game->Steer(command);
     game->Tick();
     EXPECT_EQ(before, std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points));
     EXPECT_TRUE(view.Heard().empty());
@@ -491,7 +493,7 @@ TEST_F(Controller, AbandonEndsAGameWithoutTheGameEndProcedure)
         view.calls.clear();
         for (int i = 0; i < kWellHeight; ++i) {
             game->Tick();
-            game->KeyPressed(ArrowKey::Down);
+            game->Steer(BlockCommand::PushDown);
             game->TogglePause();
         }
         EXPECT_EQ(Count("GameEnded"), 0);
