@@ -134,7 +134,7 @@ protected:
     // Ends a new game on the next Down key, with the given score.
     void EndGameWithPoints(int points)
     {
-        window->NewGame();
+        window->Run(Command::NewGame);
         FillWellToTheTop();
         window->game().Points = points - 1; // the Down key adds the last point
         QTest::keyClick(window.get(), Qt::Key_Down);
