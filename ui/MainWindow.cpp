@@ -13,6 +13,22 @@
 #include <QTimer>
 
 namespace brickvault {
+namespace {
+
+// The settings the menu switches on and off, each shown by its item's
+// check mark. A switch with more to do than flip its setting says so in
+// MainWindow::Switched.
+struct SettingSwitch {
+    Command command;
+    bool Settings::*setting;
+};
+
+constexpr SettingSwitch kSwitches[] = {
+    {Command::Music, &Settings::MusicOn},
+    {Command::Sound, &Settings::SoundOn},
+};
+
+} // namespace
 
 MainWindow::MainWindow(Settings& settings, std::unique_ptr<RandomSource> random)
     : settings_(settings), game_(*this, std::move(random)), screen_(new GameScreen(game_, this)),
@@ -56,8 +72,12 @@ void MainWindow::TakeOwnCommands()
     OnCommand(Command::Pause, this, [this] { TogglePause(); });
     OnCommand(Command::ResetHighScores, this, [this] { ResetHighScores(); });
     OnCommand(Command::Exit, this, [this] { close(); });
-    OnCommand(Command::Music, this, [this] { ToggleMusic(); });
-    OnCommand(Command::Sound, this, [this] { ToggleSound(); });
+    for (const SettingSwitch& item : kSwitches)
+        OnCommand(item.command, this, [this, item] {
+            settings_.*item.setting = !(settings_.*item.setting);
+            ShowSwitches();
+            Switched(item.command);
+        });
 }
 
 void MainWindow::OnCommand(Command command, QObject* context, std::function<void()> action)
@@ -101,9 +121,15 @@ void MainWindow::PauseWhenFocusLeavesTheProgram()
 
 void MainWindow::SettingsLoaded()
 {
-    menu_.ShowSoundSettings(settings_.MusicOn, settings_.SoundOn);
+    ShowSwitches();
     if (settings_.SoundOn)
         PlaySound("dummy.wav", SoundWait::Async);
+}
+
+void MainWindow::ShowSwitches()
+{
+    for (const SettingSwitch& item : kSwitches)
+        menu_.ShowChecked(item.command, settings_.*item.setting);
 }
 
 // ---- Events --------------------------------------------------------------
@@ -171,24 +197,24 @@ void MainWindow::ResetHighScores()
         emit highScoresResetConfirmed();
 }
 
-void MainWindow::ToggleMusic()
+void MainWindow::Switched(Command command)
 {
-    settings_.MusicOn = !settings_.MusicOn;
-    menu_.ShowSoundSettings(settings_.MusicOn, settings_.SoundOn);
-    if (settings_.MusicOn && game_.Playing()) {
-        music_->Rewind(); // switched on during a game: from the beginning
-        music_->Play();
-    } else {
-        music_->Stop();
+    switch (command) {
+    case Command::Music:
+        if (settings_.MusicOn && game_.Playing()) {
+            music_->Rewind(); // switched on during a game: from the beginning
+            music_->Play();
+        } else {
+            music_->Stop();
+        }
+        break;
+    case Command::Sound:
+        if (settings_.SoundOn)
+            PlaySound("dummy.wav", SoundWait::Async); // the confirmation
+        break;
+    default:
+        break;
     }
-}
-
-void MainWindow::ToggleSound()
-{
-    settings_.SoundOn = !settings_.SoundOn;
-    menu_.ShowSoundSettings(settings_.MusicOn, settings_.SoundOn);
-    if (settings_.SoundOn)
-        PlaySound("dummy.wav", SoundWait::Async);
 }
 
 // ---- What the game asks --------------------------------------------------

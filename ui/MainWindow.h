@@ -57,8 +57,8 @@ public:
 
     // Commands the window runs itself (Run gives them like any other).
     void TogglePause() { game_.TogglePause(); }
-    void ToggleMusic();
-    void ToggleSound();
+    void ToggleMusic() { Run(Command::Music); }
+    void ToggleSound() { Run(Command::Sound); }
 
     // What the game asks of the window.
     void RestorePlayField() override { screen_->RestorePlayField(); }
@@ -100,6 +100,10 @@ private:
     };
 
     void TakeOwnCommands();
+    // The check marks of the settings the menu switches.
+    void ShowSwitches();
+    // What follows a switched setting beyond its new check mark.
+    void Switched(Command command);
     void NewGame();
     void ResetHighScores();
     void PauseWhenFocusLeavesTheProgram();

@@ -46,7 +46,8 @@ protected:
         // A short piece in place of the game's music, so that it ends soon.
         ASSERT_TRUE(QFile::copy(FIXTURES_DIR "/short.mid", "zirodo.mid"));
         window = std::make_unique<RecordingMainWindow>(settings, std::make_unique<FixedSeedRandom>(5));
-        window->menu().ShowSoundSettings(true, true);
+        window->menu().ShowChecked(Command::Music, true); // as loaded
+        window->menu().ShowChecked(Command::Sound, true);
     }
     void TearDown() override
     {
