@@ -11,11 +11,12 @@
 
 #include <cstdint>
 
-class AviAnimation;
 class QLabel;
 class QTimer;
 
 namespace brickvault {
+
+class AviAnimation;
 
 // One new high score to send.
 struct ScoreSubmission {
