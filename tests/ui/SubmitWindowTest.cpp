@@ -32,9 +32,9 @@ using brickvault::SubmissionOutcome;
 
 // The window's parts, found as the player sees them.
 QLabel* StatusLabel(brickvault::SubmitWindow& window) { return window.findChild<QLabel*>("statusLabel"); }
-AviAnimation* ProgressStrip(brickvault::SubmitWindow& window)
+brickvault::AviAnimation* ProgressStrip(brickvault::SubmitWindow& window)
 {
-    return window.findChild<AviAnimation*>("progressStrip");
+    return window.findChild<brickvault::AviAnimation*>("progressStrip");
 }
 QTimer* SubmitTimer(brickvault::SubmitWindow& window) { return window.findChild<QTimer*>("submitTimer"); }
 
