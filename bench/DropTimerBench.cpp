@@ -34,7 +34,6 @@ void BM_DropTimerPeriod(benchmark::State& state)
     const int level = int(state.range(0));
     const bool coarse = state.range(1) != 0;
     Game& game = window->game();
-    game.SoundOn = false;
     game.StartGame();
     QTimer* timer = &window->dropTimer();
     if (coarse) {
@@ -70,7 +69,10 @@ BENCHMARK(BM_DropTimerPeriod)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    MainWindow mainWindow(std::make_unique<FixedSeedRandom>(1));
+    Settings quiet; // the drop sound would hold up the lock
+    quiet.SoundOn = false;
+    quiet.MusicOn = false;
+    MainWindow mainWindow(quiet, std::make_unique<FixedSeedRandom>(1));
     window = &mainWindow;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,15 +8,15 @@ namespace brickvault::bench {
 class NullView : public GameView {
 public:
     void RestorePlayField() override {}
-    void DrawPlayField() override {}
     void DrawBlock(int, int, int, int) override {}
     void RedrawPlayField() override {}
     void ShowGameOver() override {}
     void ClearPreview() override {}
     void DrawPreview() override {}
-    void ClearStats() override {}
     void DrawStats() override {}
     void DrawPauseNotice() override {}
+    bool SoundOn() const override { return false; }
+    bool MusicOn() const override { return false; }
     void PlaySound(const std::string&, SoundWait) override {}
     void RewindMusic() override {}
     void PlayMusic() override {}

@@ -61,7 +61,10 @@ BENCHMARK(BM_TickOnAFullWell);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    MainWindow mainWindow(std::make_unique<FixedSeedRandom>(1));
+    Settings quiet; // no sound or music to wait for
+    quiet.SoundOn = false;
+    quiet.MusicOn = false;
+    MainWindow mainWindow(quiet, std::make_unique<FixedSeedRandom>(1));
     mainWindow.show();
     window = &mainWindow;
     benchmark::Initialize(&argc, argv);

@@ -64,7 +64,7 @@ void Game::RemoveFullLines()
             ++removed;
         }
     }
-    if (removed > 0 && SoundOn)
+    if (removed > 0 && view_.SoundOn())
         view_.PlaySound("remove.wav", SoundWait::Async);
     Points += Level * 10 * removed * removed; // the level before this lock
     Lines += removed;
@@ -111,13 +111,12 @@ void Game::StartGame()
     view_.DrawBlock(BlockX, BlockY, CurBlock, CurRotation);
     view_.ClearPreview();
     view_.DrawPreview();
-    view_.ClearStats();
     view_.DrawStats();
 
     view_.GameStateChanged(state_);
 
     // The music follows the player's setting; a new game does not change it.
-    if (MusicOn) {
+    if (view_.MusicOn()) {
         view_.RewindMusic();
         view_.PlayMusic();
     }
@@ -133,10 +132,9 @@ void Game::DropStep()
     }
 
     LockBlock();
-    if (SoundOn)
+    if (view_.SoundOn())
         view_.PlaySound("drop.wav", SoundWait::Sync);
     RemoveFullLines();
-    view_.ClearStats();
     view_.DrawStats();
 
     BlockY = 0;
@@ -149,7 +147,7 @@ void Game::DropStep()
     view_.ShowGameOver();
     view_.SetDropTimerEnabled(false);
     EnterState(GameState::NoGame);
-    if (MusicOn)
+    if (view_.MusicOn())
         view_.StopMusic();
     view_.GameEnded();
 }
@@ -166,9 +164,9 @@ void Game::Pause()
         return;
     EnterState(GameState::Paused);
     view_.DrawPauseNotice();
-    if (SoundOn)
+    if (view_.SoundOn())
         view_.PlaySound("pause.wav", SoundWait::Async);
-    if (MusicOn)
+    if (view_.MusicOn())
         view_.StopMusic();
 }
 
@@ -181,11 +179,10 @@ void Game::TogglePause()
     if (!Paused())
         return;
     EnterState(GameState::Running);
-    view_.ClearStats();
     view_.DrawStats();
-    if (SoundOn)
+    if (view_.SoundOn())
         view_.PlaySound("pause.wav", SoundWait::Async);
-    if (MusicOn)
+    if (view_.MusicOn())
         view_.PlayMusic();
 }
 
@@ -232,7 +229,7 @@ void Game::Turn()
         return;
     CurRotation = rotation;
     view_.RedrawPlayField();
-    if (SoundOn)
+    if (view_.SoundOn())
         view_.PlaySound("flip.wav", SoundWait::Async);
 }
 

@@ -74,10 +74,6 @@ public:
     int Lines = 0;
     int Level = 0;
 
-    // Settings the rules read; loaded with the other settings.
-    bool SoundOn = false;
-    bool MusicOn = false;
-
 private:
     void Move(int dx);
     void Turn();

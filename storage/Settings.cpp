@@ -31,16 +31,16 @@ int ClampProxyPort(std::int64_t port)
 
 namespace {
 
-// The file's contents; a missing or unreadable file reads as empty, so
-// every setting takes its default.
-IniFile ReadSettingsFile(const std::string& path)
+// The file's contents; nothing when there is no file, and an unreadable
+// file reads as empty, so that every setting takes its default.
+std::optional<IniFile> ReadSettingsFile(const std::string& path)
 {
     try {
         std::optional<std::string> bytes = ReadWholeFile(path, IniFile::kEditRoom);
         if (!bytes) {
             // The usual first start; anything else there (a folder) is as good as missing.
             qCDebug(lcFiles).noquote() << "no settings file" << LoggedPath(path) << "- using the default settings";
-            return IniFile();
+            return std::nullopt;
         }
         return IniFile::FromBytes(std::move(*bytes));
     } catch (const FileError&) {
@@ -50,11 +50,8 @@ IniFile ReadSettingsFile(const std::string& path)
     }
 }
 
-} // namespace
-
-Settings ReadSettings(const std::string& path)
+Settings SettingsFrom(const IniFile& ini)
 {
-    const IniFile ini = ReadSettingsFile(path);
     const Settings defaults;
     Settings s;
     s.MusicOn = ini.ReadBool(kSection, kMusicOn, defaults.MusicOn);
@@ -66,6 +63,21 @@ Settings ReadSettings(const std::string& path)
     s.Online.ProxyServer = ini.ReadString(kSection, kProxyServer, defaults.Online.ProxyServer);
     s.Online.ProxyPort = ClampProxyPort(ini.ReadInteger(kSection, kProxyPort, defaults.Online.ProxyPort));
     return s;
+}
+
+} // namespace
+
+std::optional<Settings> ReadExistingSettings(const std::string& path)
+{
+    const std::optional<IniFile> ini = ReadSettingsFile(path);
+    if (!ini)
+        return std::nullopt;
+    return SettingsFrom(*ini);
+}
+
+Settings ReadSettings(const std::string& path)
+{
+    return ReadExistingSettings(path).value_or(Settings{});
 }
 
 void WriteSettings(const std::string& path, const Settings& s)

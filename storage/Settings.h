@@ -2,6 +2,7 @@
 // The eight settings kept in settings.dat, section "brickvault".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace brickvault {
@@ -33,6 +34,12 @@ int ClampProxyPort(std::int64_t port);
 // Never fails: a missing or unreadable file, section or key gives the
 // default. The port comes back already pulled into range.
 Settings ReadSettings(const std::string& path);
+
+// The same, but nothing when there is no settings file at all (or only
+// something else, such as a folder, under its name), so that a first start
+// can be told from a file that exists; a file that exists but cannot be
+// read gives the defaults.
+std::optional<Settings> ReadExistingSettings(const std::string& path);
 
 // Writes the eight keys into the file, keeping all its other lines, and
 // replaces the file in one step (in place only where its folder allows no

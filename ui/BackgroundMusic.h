@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "MusicPlayer.h"
+#include "Settings.h"
 
 #include <QObject>
 
@@ -12,8 +13,9 @@ namespace brickvault {
 
 class BackgroundMusic : public QObject {
 public:
-    // Opens the music file; reads the game's state when the piece ends.
-    BackgroundMusic(const Game& game, QObject* parent);
+    // Opens the music file; reads the game's state and the music switch
+    // when the piece ends.
+    BackgroundMusic(const Game& game, const Settings& settings, QObject* parent);
 
     void Rewind() { player_->Rewind(); }
     void Play() { player_->Play(); }
@@ -25,6 +27,7 @@ private:
     void PieceEnded();
 
     const Game& game_;
+    const Settings& settings_;
     audio::MusicPlayer* player_;
 };
 

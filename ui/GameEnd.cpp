@@ -4,11 +4,8 @@
 #include "GameView.h"
 #include "HighScoresWindow.h"
 #include "NameDialog.h"
-#include "ScoreServer.h"
 #include "SubmitWindow.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace brickvault {
@@ -33,48 +30,32 @@ bool PlayerWantsToSubmit(QWidget* parent)
 
 } // namespace
 
-GameEnd::GameEnd(HighScoreTable& table, const OnlineSettings& online, Windows windows,
-                 GameView& sounds, QWidget* parent)
-    : table_(table), online_(online), windows_(windows), sounds_(sounds), parent_(parent)
+GameEnd::GameEnd(HighScoreTable& table, Windows windows, GameView& sounds, QWidget* parent)
+    : table_(table), windows_(windows), sounds_(sounds), parent_(parent)
 {
 }
 
-void GameEnd::Run(int points, bool soundOn)
+void GameEnd::Run(int points, const Settings& settings)
 {
     if (table_.Rank(points) == -1)
         return;
-    NameDialog& dialog = windows_.name;
-    dialog.pointsLabel->setText(QStringLiteral("Points: %1").arg(points));
-    if (soundOn)
+    if (settings.SoundOn)
         sounds_.PlaySound("congrats.wav", SoundWait::Async);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString name = dialog.nameField->text();
-    if (name.isEmpty())
+    const NameDialog::Answer answer = windows_.name.AskName(points, declinedName_);
+    declinedName_ = answer.add ? QString() : answer.name;
+    if (!answer.add || answer.name.isEmpty())
         return;
 
-    table_.InsertAt(table_.Rank(points), ToAnsi(name), points);
-    dialog.nameField->clear(); // the next prompt starts empty
-    if (online_.Submit)
-        Submit(points, name);
-    windows_.highScores.exec();
+    table_.InsertAt(table_.Rank(points), ToAnsi(answer.name), points);
+    if (settings.Online.Submit)
+        Submit(points, answer.name, settings.Online);
+    windows_.highScores.ShowTable(table_);
 }
 
-void GameEnd::Submit(int points, const QString& name)
+void GameEnd::Submit(int points, const QString& name, const OnlineSettings& online)
 {
-    SubmitWindow& sender = windows_.sender;
-    sender.Score = points;
-    sender.PlayerName = name;
-    sender.ScoreURL = QString::fromStdString(net::ScoreScriptAddress());
-    if (online_.UseProxy) {
-        sender.http.Proxy = FromAnsi(online_.ProxyServer);
-        sender.http.ProxyPort = online_.ProxyPort;
-    } else {
-        sender.http.Proxy.clear();
-        sender.http.ProxyPort = 0;
-    }
-    if (online_.AutomaticSubmit || PlayerWantsToSubmit(parent_))
-        sender.exec();
+    if (online.AutomaticSubmit || PlayerWantsToSubmit(parent_))
+        windows_.sender.Send(ScoreSubmission{name, points, online});
 }
 
 } // namespace brickvault

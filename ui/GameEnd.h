@@ -6,7 +6,8 @@
 #include "HighScoreTable.h"
 #include "Settings.h"
 
-class QString;
+#include <QString>
+
 class QWidget;
 
 namespace brickvault {
@@ -24,23 +25,24 @@ public:
         HighScoresWindow& highScores;
     };
 
-    // `online` is read at each game end, so it always holds the settings as
-    // the player left them. `sounds` plays the congratulation; `parent` owns
-    // the submit question.
-    GameEnd(HighScoreTable& table, const OnlineSettings& online, Windows windows, GameView& sounds,
-            QWidget* parent);
+    // `sounds` plays the congratulation; `parent` owns the submit question.
+    GameEnd(HighScoreTable& table, Windows windows, GameView& sounds, QWidget* parent);
 
-    // A score that does not enter the table ends the game quietly.
-    void Run(int points, bool soundOn);
+    // Runs the end of a game that scored `points`, under the settings as
+    // the player has them now. A score that does not enter the table ends
+    // the game quietly.
+    void Run(int points, const Settings& settings);
 
 private:
-    void Submit(int points, const QString& name);
+    void Submit(int points, const QString& name, const OnlineSettings& online);
 
     HighScoreTable& table_;
-    const OnlineSettings& online_;
     Windows windows_;
     GameView& sounds_;
     QWidget* parent_;
+    // A name the player typed and then chose not to add, offered again at
+    // the next prompt; an added name is not.
+    QString declinedName_;
 };
 
 } // namespace brickvault

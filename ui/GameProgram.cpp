@@ -4,7 +4,6 @@
 #include "AfterFirstPaint.h"
 #include "AudioOutput.h"
 #include "ErrorBox.h"
-#include "FileIo.h"
 #include "FirstRunNotice.h"
 #include "GameEnd.h"
 #include "HighScoresWindow.h"
@@ -17,7 +16,6 @@
 #include "SubmitWindow.h"
 
 #include <QApplication>
-#include <QPointer>
 
 namespace brickvault {
 namespace {
@@ -29,7 +27,7 @@ const std::string kSettingsFile = "./settings.dat";
 
 GameProgram::GameProgram(std::unique_ptr<RandomSource> random)
 {
-    mainWindow_ = std::make_unique<MainWindow>(std::move(random));
+    mainWindow_ = std::make_unique<MainWindow>(settings_, std::move(random));
     RunHandler([this] { highScores_.Load(kHighScoreFile); });
 
     onlineSettingsDialog_ = std::make_unique<OnlineSettingsDialog>(mainWindow_.get());
@@ -39,12 +37,11 @@ GameProgram::GameProgram(std::unique_ptr<RandomSource> random)
     submitWindow_ = std::make_unique<SubmitWindow>(owner);
     aboutBox_ = std::make_unique<AboutBox>(owner);
     nameDialog_ = std::make_unique<NameDialog>(owner);
-    highScoresWindow_ = std::make_unique<HighScoresWindow>(highScores_, owner);
+    highScoresWindow_ = std::make_unique<HighScoresWindow>(owner);
     onlineScoresNotice_ = std::make_unique<OnlineScoresNotice>(owner);
 
     gameEnd_ = std::make_unique<GameEnd>(
-        highScores_, onlineSettings_,
-        GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner);
+        highScores_, GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner);
     ConnectMainWindow();
 }
 
@@ -74,24 +71,24 @@ void GameProgram::ConnectMainWindow()
     QObject* receiver = requests_.get();
     QObject::connect(window, &MainWindow::firstShown, receiver, [this] { FirstShown(); });
     QObject::connect(window, &MainWindow::gameEnded, receiver, [this](int points) {
-        gameEnd_->Run(points, mainWindow_->game().SoundOn);
+        gameEnd_->Run(points, settings_);
     });
     QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] {
         highScores_.Reset(); // written to the file at exit, with everything else
     });
-    window->OnCommand(Command::HighScores, receiver, [this] { highScoresWindow_->exec(); });
+    window->OnCommand(Command::HighScores, receiver, [this] { highScoresWindow_->ShowTable(highScores_); });
     // No cancel: every change made in the dialog stays.
     window->OnCommand(Command::OnlineSetup, receiver,
-                      [this] { onlineSettingsDialog_->Edit(onlineSettings_); });
+                      [this] { onlineSettingsDialog_->Edit(settings_.Online); });
     window->OnCommand(Command::OnlineScores, receiver, [this] { onlineScoresNotice_->exec(); });
     window->OnCommand(Command::About, receiver, [this] { aboutBox_->exec(); });
 }
 
 void GameProgram::FirstShown()
 {
-    if (!firstStart_)
+    if (!settings_.FirstStarted)
         return;
-    firstStart_ = false; // cleared first: the notice is shown once, whatever happens next
+    settings_.FirstStarted = false; // cleared first: the notice is shown once, whatever happens next
     // The notice speaks only of the online list; a build without one has
     // nothing to tell, and the first start counts as done all the same.
     if (net::BuildHasOnlineScoreList())
@@ -100,40 +97,38 @@ void GameProgram::FirstShown()
 
 void GameProgram::LoadSettings()
 {
-    Settings settings = ReadSettings(kSettingsFile);
     // A build without an online list starts a new player with sending off;
     // a settings file that exists keeps what it says.
-    if (!net::BuildHasOnlineScoreList() && !IsRegularFile(kSettingsFile))
-        settings.Online.Submit = false;
-    onlineSettings_ = settings.Online;
-    firstStart_ = settings.FirstStarted;
-    mainWindow_->UseSoundSettings(settings.MusicOn, settings.SoundOn);
+    Settings newPlayer;
+    newPlayer.Online.Submit = net::BuildHasOnlineScoreList();
+    settings_ = ReadExistingSettings(kSettingsFile).value_or(newPlayer);
+    mainWindow_->SettingsLoaded();
 }
 
 void GameProgram::SaveSettings()
 {
-    Settings settings;
-    settings.MusicOn = mainWindow_->game().MusicOn;
-    settings.SoundOn = mainWindow_->game().SoundOn;
-    settings.FirstStarted = firstStart_;
-    settings.Online = onlineSettings_;
-    WriteSettings(kSettingsFile, settings);
+    WriteSettings(kSettingsFile, settings_);
+}
+
+void GameProgram::AbortSubmission()
+{
+    if (submitWindow_) // gone early in shutdown
+        submitWindow_->AbortSubmission();
 }
 
 int RunGameProgram(GameProgram& program, QuitOnSignals& quitOnSignals)
 {
     // A score request waiting for its server ends as a failure, so that its
     // window can close like any other.
-    quitOnSignals.BeforeClosingWindows(
-        [submit = QPointer<SubmitWindow>(&program.submitWindow())] {
-            if (submit)
-                submit->AbortSubmission();
-        });
+    quitOnSignals.BeforeClosingWindows([&program] { program.AbortSubmission(); });
     MainWindow& window = program.mainWindow();
     window.show();
     // The start-up sound waits for the first paint (see RunBrickvault).
     RunAfterFirstPaint(&window, [] { audio::AudioOutput::Instance().ReleaseBackgroundStart(); });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // Shutdown follows and undoes the windows: no request is left to end.
+    quitOnSignals.BeforeClosingWindows({});
+    return exitCode;
 }
 
 int RunBrickvault()

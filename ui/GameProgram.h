@@ -1,6 +1,8 @@
 #pragma once
 // The program: the player's high-score table and settings, and the seven
-// windows that show and change them. The windows are made in a fixed order,
+// windows that show and change them. The settings are read once, at start,
+// and written once, at exit; in between this object holds the only copy,
+// which the windows read and change. The windows are made in a fixed order,
 // because the table and the settings are loaded as they are made and the
 // first showing depends on both, and they are undone in the reverse order,
 // which writes the settings and then the high scores.
@@ -37,17 +39,12 @@ public:
     GameProgram& operator=(const GameProgram&) = delete;
 
     MainWindow& mainWindow() { return *mainWindow_; }
-    OnlineSettingsDialog& onlineSettingsDialog() { return *onlineSettingsDialog_; }
-    SubmitWindow& submitWindow() { return *submitWindow_; }
-    AboutBox& aboutBox() { return *aboutBox_; }
-    NameDialog& nameDialog() { return *nameDialog_; }
-    HighScoresWindow& highScoresWindow() { return *highScoresWindow_; }
-    OnlineScoresNotice& onlineScoresNotice() { return *onlineScoresNotice_; }
-
     HighScoreTable& highScores() { return highScores_; }
-    OnlineSettings& onlineSettings() { return onlineSettings_; }
-    // The first-run notice is still due.
-    bool firstStart() const { return firstStart_; }
+    const Settings& settings() const { return settings_; }
+
+    // Ends a score request still waiting for its server as a failure, so
+    // that its window can close.
+    void AbortSubmission();
 
 private:
     void LoadSettings();
@@ -56,8 +53,7 @@ private:
     void FirstShown();
 
     HighScoreTable highScores_;
-    OnlineSettings onlineSettings_;
-    bool firstStart_ = false;
+    Settings settings_;
 
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<OnlineSettingsDialog> onlineSettingsDialog_;

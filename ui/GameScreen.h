@@ -21,13 +21,12 @@ public:
     // The drawing the game asks for; the well and the preview draw only
     // while a game is playing.
     void RestorePlayField();
-    void DrawPlayField();
     void DrawBlock(int x, int y, int kind, int rotation);
     void RedrawPlayField();
     void ShowGameOver();
     void ClearPreview();
     void DrawPreview();
-    void ClearStats();
+    // Clears the panel and writes the level, lines and points afresh.
     void DrawStats();
     void DrawPauseNotice();
 
@@ -46,6 +45,9 @@ public:
 
 private:
     void PrepareCellImages();
+    // The locked cells, over the clean well.
+    void DrawPlayField();
+    void ClearStats();
 
     const Game& game_;
     QFont statsFont_;

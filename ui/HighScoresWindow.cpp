@@ -21,8 +21,7 @@ constexpr int kNameGap = 4;
 
 } // namespace
 
-HighScoresWindow::HighScoresWindow(const HighScoreTable& table, QWidget* parent)
-    : NoCancelDialog(parent), table_(table)
+HighScoresWindow::HighScoresWindow(QWidget* parent) : NoCancelDialog(parent)
 {
     setWindowTitle(QStringLiteral("Brickvault (offline) High scores"));
     // A tool window with a small caption bar and only a close box.
@@ -30,11 +29,11 @@ HighScoresWindow::HighScoresWindow(const HighScoreTable& table, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(390, 347);
 
-    background = new ImageSurface(this, QSize(390, 347));
-    background->move(0, 0);
-    tableField = new ImageSurface(this, QSize(328, 244));
-    tableField->move(32, 81);
-    emptyPicture = new QLabel(this); // an empty picture, as laid out
+    background_ = new ImageSurface(this, QSize(390, 347));
+    background_->move(0, 0);
+    tableField_ = new ImageSurface(this, QSize(328, 244));
+    tableField_->move(32, 81);
+    auto* emptyPicture = new QLabel(this); // an empty picture, as laid out
     emptyPicture->setGeometry(88, 128, 105, 105);
 
     // Rows in white, bold, 10 points (13 pixels), with no box behind the text.
@@ -49,25 +48,30 @@ void HighScoresWindow::LoadPictures()
     if (picturesLoaded_)
         return;
     picturesLoaded_ = true;
-    background->SetPicture(LoadPicture("highscores-background", {390, 347}));
-    tableField->SetPicture(LoadPicture("highscores-field", {328, 244}));
+    background_->SetPicture(LoadPicture("highscores-background", {390, 347}));
+    tableField_->SetPicture(LoadPicture("highscores-field", {328, 244}));
     // Shares the compiled-in pixels: drawing the table gives the surface its own.
-    cleanTableField = tableField->image();
+    cleanTableField_ = tableField_->image();
 }
 
 void HighScoresWindow::RestoreTableField()
 {
     LoadPictures();
     const QRect field(0, 0, 328, 244);
-    CopyRect(tableField->image(), field, cleanTableField, field);
-    tableField->changed();
+    CopyRect(tableField_->image(), field, cleanTableField_, field);
+    tableField_->changed();
 }
 
-void HighScoresWindow::DrawTable()
+void HighScoresWindow::ShowTable(const HighScoreTable& table)
+{
+    table_ = table;
+    exec();
+}
+
+void HighScoresWindow::DrawTable(const HighScoreTable& table)
 {
     RestoreTableField();
-    const HighScoreTable& table = table_;
-    QImage& canvas = tableField->image();
+    QImage& canvas = tableField_->image();
     const QColor white(Qt::white);
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
         const int y = 21 * rank;
@@ -79,7 +83,7 @@ void HighScoresWindow::DrawTable()
                        FromAnsi(name), tableFont_, white);
         TextOut(canvas, kScoreLeft, y, QString::number(entry.Score()), tableFont_, white);
     }
-    tableField->changed();
+    tableField_->changed();
 }
 
 void HighScoresWindow::showEvent(QShowEvent* event)
@@ -91,7 +95,7 @@ void HighScoresWindow::showEvent(QShowEvent* event)
         CentreFrameOver(*this, [over, this] { return over ? over->frameGeometry() : frameGeometry(); });
     }
     NoCancelDialog::showEvent(event);
-    DrawTable();
+    DrawTable(table_);
 }
 
 } // namespace brickvault

@@ -9,24 +9,21 @@
 #include <QFont>
 #include <QImage>
 
-class QLabel;
-
 namespace brickvault {
 
 class HighScoresWindow : public NoCancelDialog {
     Q_OBJECT
 
 public:
-    // Shows `table` as it is at each showing.
-    explicit HighScoresWindow(const HighScoreTable& table, QWidget* parent = nullptr);
+    explicit HighScoresWindow(QWidget* parent = nullptr);
 
-    void DrawTable();
-    void RestoreTableField();
-
-    ImageSurface* background = nullptr;
-    ImageSurface* tableField = nullptr;
-    QImage cleanTableField;
-    QLabel* emptyPicture = nullptr;
+    // Shows `table` and returns once the player has closed the window.
+    void ShowTable(const HighScoreTable& table);
+    // Draws `table` on the table field, as every showing does with the
+    // table it was given.
+    void DrawTable(const HighScoreTable& table);
+    // The table field as it was last drawn; empty before the first drawing.
+    const QImage& TablePicture() const { return tableField_->image(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,8 +32,12 @@ private:
     // The two pictures are loaded when the table is first drawn, not at
     // start-up: the window may never be opened.
     void LoadPictures();
+    void RestoreTableField();
 
-    const HighScoreTable& table_;
+    ImageSurface* background_ = nullptr;
+    ImageSurface* tableField_ = nullptr;
+    QImage cleanTableField_;
+    HighScoreTable table_;
     QFont tableFont_;
     bool picturesLoaded_ = false;
 };

@@ -37,7 +37,7 @@ MainMenu::MainMenu(QMenuBar* bar, std::function<void(Command)> run)
         item->setShortcut(KeyOf(info));
         // Qt flips a checkable item's mark itself when the item is triggered,
         // by a click or its shortcut, before the command runs; the command then
-        // sets the mark from the setting it changed (ShowSoundSettings).
+        // sets the mark from the setting it changed (ShowChecked).
         item->setCheckable(info.checkable);
         const Command command = info.command;
         QObject::connect(item, &QAction::triggered, item, [run, command] { run(command); });
@@ -59,10 +59,9 @@ void MainMenu::ShowGameState(GameState state)
                                                : FromView(InfoOf(Command::Pause).caption));
 }
 
-void MainMenu::ShowSoundSettings(bool musicOn, bool soundOn)
+void MainMenu::ShowChecked(Command command, bool checked)
 {
-    Item(Command::Music)->setChecked(musicOn);
-    Item(Command::Sound)->setChecked(soundOn);
+    Item(command)->setChecked(checked);
 }
 
 void MainMenu::SetPauseCaption(const QString& caption)

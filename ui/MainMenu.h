@@ -27,8 +27,8 @@ public:
     // The Pause item follows the game: usable while a game exists, and
     // reading "Resume Game" while it is paused.
     void ShowGameState(GameState state);
-    // The check marks of Music on and Sound on.
-    void ShowSoundSettings(bool musicOn, bool soundOn);
+    // The check mark of a command's item.
+    void ShowChecked(Command command, bool checked);
 
     // The item of a command; null for a command that only a key gives.
     QAction* Item(Command command) const;

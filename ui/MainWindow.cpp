@@ -13,9 +13,25 @@
 #include <QTimer>
 
 namespace brickvault {
+namespace {
 
-MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
-    : game_(*this, std::move(random)), screen_(new GameScreen(game_, this)),
+// The settings the menu switches on and off, each shown by its item's
+// check mark. A switch with more to do than flip its setting says so in
+// MainWindow::Switched.
+struct SettingSwitch {
+    Command command;
+    bool Settings::*setting;
+};
+
+constexpr SettingSwitch kSwitches[] = {
+    {Command::Music, &Settings::MusicOn},
+    {Command::Sound, &Settings::SoundOn},
+};
+
+} // namespace
+
+MainWindow::MainWindow(Settings& settings, std::unique_ptr<RandomSource> random)
+    : settings_(settings), game_(*this, std::move(random)), screen_(new GameScreen(game_, this)),
       menu_(menuBar(), [this](Command command) { Run(command); })
 {
     setWindowTitle(QStringLiteral("Brickvault"));
@@ -34,7 +50,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
     dropTimer_->setInterval(280);
     connect(dropTimer_, &QTimer::timeout, this, [this] { game_.Tick(); });
 
-    music_ = new BackgroundMusic(game_, this);
+    music_ = new BackgroundMusic(game_, settings_, this);
     PauseWhenFocusLeavesTheProgram();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -56,8 +72,12 @@ void MainWindow::TakeOwnCommands()
     OnCommand(Command::Pause, this, [this] { TogglePause(); });
     OnCommand(Command::ResetHighScores, this, [this] { ResetHighScores(); });
     OnCommand(Command::Exit, this, [this] { close(); });
-    OnCommand(Command::Music, this, [this] { ToggleMusic(); });
-    OnCommand(Command::Sound, this, [this] { ToggleSound(); });
+    for (const SettingSwitch& item : kSwitches)
+        OnCommand(item.command, this, [this, item] {
+            settings_.*item.setting = !(settings_.*item.setting);
+            ShowSwitches();
+            Switched(item.command);
+        });
 }
 
 void MainWindow::OnCommand(Command command, QObject* context, std::function<void()> action)
@@ -99,13 +119,17 @@ void MainWindow::PauseWhenFocusLeavesTheProgram()
     });
 }
 
-void MainWindow::UseSoundSettings(bool musicOn, bool soundOn)
+void MainWindow::SettingsLoaded()
 {
-    game_.MusicOn = musicOn;
-    game_.SoundOn = soundOn;
-    menu_.ShowSoundSettings(musicOn, soundOn);
-    if (soundOn)
+    ShowSwitches();
+    if (settings_.SoundOn)
         PlaySound("dummy.wav", SoundWait::Async);
+}
+
+void MainWindow::ShowSwitches()
+{
+    for (const SettingSwitch& item : kSwitches)
+        menu_.ShowChecked(item.command, settings_.*item.setting);
 }
 
 // ---- Events --------------------------------------------------------------
@@ -173,24 +197,24 @@ void MainWindow::ResetHighScores()
         emit highScoresResetConfirmed();
 }
 
-void MainWindow::ToggleMusic()
+void MainWindow::Switched(Command command)
 {
-    game_.MusicOn = !game_.MusicOn;
-    menu_.ShowSoundSettings(game_.MusicOn, game_.SoundOn);
-    if (game_.MusicOn && game_.Playing()) {
-        music_->Rewind(); // switched on during a game: from the beginning
-        music_->Play();
-    } else {
-        music_->Stop();
+    switch (command) {
+    case Command::Music:
+        if (settings_.MusicOn && game_.Playing()) {
+            music_->Rewind(); // switched on during a game: from the beginning
+            music_->Play();
+        } else {
+            music_->Stop();
+        }
+        break;
+    case Command::Sound:
+        if (settings_.SoundOn)
+            PlaySound("dummy.wav", SoundWait::Async); // the confirmation
+        break;
+    default:
+        break;
     }
-}
-
-void MainWindow::ToggleSound()
-{
-    game_.SoundOn = !game_.SoundOn;
-    menu_.ShowSoundSettings(game_.MusicOn, game_.SoundOn);
-    if (game_.SoundOn)
-        PlaySound("dummy.wav", SoundWait::Async);
 }
 
 // ---- What the game asks --------------------------------------------------

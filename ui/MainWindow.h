@@ -1,10 +1,10 @@
 #pragma once
 // The main window: the game on its screen under the menu bar, the drop
 // timer and the background music. Its keys and menu items give commands
-// from the command table; it runs the game's commands itself and those its
-// owner gave it an action for (the other windows), and tells its owner of
-// everything else (the end of a game, the high-score table) through its
-// signals.
+// from the command table; it runs the game's commands and the switches of
+// the player's settings itself, and those its owner gave it an action for
+// (the other windows), and tells its owner of everything else (the end of a
+// game, the high-score table) through its signals.
 
 #include "BackgroundMusic.h"
 #include "Commands.h"
@@ -12,6 +12,7 @@
 #include "GameScreen.h"
 #include "GameView.h"
 #include "MainMenu.h"
+#include "Settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,7 +29,10 @@ class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
-    explicit MainWindow(std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
+    // `settings` belong to the owner, who loads and saves them; the window
+    // reads them and changes the ones its menu switches.
+    explicit MainWindow(Settings& settings,
+                        std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
 
     Game& game() { return game_; }
     GameScreen& screen() { return *screen_; }
@@ -36,9 +40,9 @@ public:
     BackgroundMusic& music() { return *music_; }
     QTimer& dropTimer() { return *dropTimer_; }
 
-    // Takes the music and sound switches as loaded; a sound that is on
+    // The settings were loaded: the menu shows them, and a sound that is on
     // plays a short silence, which opens the sound device early.
-    void UseSoundSettings(bool musicOn, bool soundOn);
+    void SettingsLoaded();
 
     // Runs a command, whatever gave it (its key, its menu item): not while
     // its menu item is greyed out, and after pausing a running game when the
@@ -53,20 +57,20 @@ public:
 
     // Commands the window runs itself (Run gives them like any other).
     void TogglePause() { game_.TogglePause(); }
-    void ToggleMusic();
-    void ToggleSound();
+    void ToggleMusic() { Run(Command::Music); }
+    void ToggleSound() { Run(Command::Sound); }
 
     // What the game asks of the window.
     void RestorePlayField() override { screen_->RestorePlayField(); }
-    void DrawPlayField() override { screen_->DrawPlayField(); }
     void DrawBlock(int x, int y, int kind, int rotation) override { screen_->DrawBlock(x, y, kind, rotation); }
     void RedrawPlayField() override { screen_->RedrawPlayField(); }
     void ShowGameOver() override { screen_->ShowGameOver(); }
     void ClearPreview() override { screen_->ClearPreview(); }
     void DrawPreview() override { screen_->DrawPreview(); }
-    void ClearStats() override { screen_->ClearStats(); }
     void DrawStats() override { screen_->DrawStats(); }
     void DrawPauseNotice() override { screen_->DrawPauseNotice(); }
+    bool SoundOn() const override { return settings_.SoundOn; }
+    bool MusicOn() const override { return settings_.MusicOn; }
     void PlaySound(const std::string& file, SoundWait wait) override;
     void RewindMusic() override { music_->Rewind(); }
     void PlayMusic() override { music_->Play(); }
@@ -96,10 +100,15 @@ private:
     };
 
     void TakeOwnCommands();
+    // The check marks of the settings the menu switches.
+    void ShowSwitches();
+    // What follows a switched setting beyond its new check mark.
+    void Switched(Command command);
     void NewGame();
     void ResetHighScores();
     void PauseWhenFocusLeavesTheProgram();
 
+    Settings& settings_;
     Game game_;
     GameScreen* screen_;
     MainMenu menu_;

@@ -11,6 +11,7 @@
 
 namespace brickvault {
 
+// Each control is named, so that a test can find it as the player sees it.
 NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 {
     setWindowTitle(QStringLiteral("Congratulations"));
@@ -19,51 +20,67 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     setFixedSize(313, 231);
     setFont(DialogFont());
 
-    bevel = new QFrame(this);
+    auto* bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 297, 177);
 
-    titleLabel = new QLabel(QStringLiteral("You have a highscore!"), this);
-    titleLabel->setGeometry(24, 24, 265, 33);
+    titleLabel_ = new QLabel(QStringLiteral("You have a highscore!"), this);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->setGeometry(24, 24, 265, 33);
     QFont big = DialogFont();
     big.setPixelSize(24);
     big.setBold(true);
     big.setUnderline(true);
-    titleLabel->setFont(big);
-    titleLabel->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+    titleLabel_->setFont(big);
+    titleLabel_->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
 
-    pointsLabel = new QLabel(QStringLiteral("Points: 0"), this);
-    pointsLabel->setGeometry(16, 80, 281, 24);
-    pointsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pointsLabel_ = new QLabel(QStringLiteral("Points: 0"), this);
+    pointsLabel_->setObjectName(QStringLiteral("pointsLabel"));
+    pointsLabel_->setGeometry(16, 80, 281, 24);
+    pointsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont points = DialogFont();
     points.setPixelSize(20);
     points.setBold(true);
-    pointsLabel->setFont(points);
+    pointsLabel_->setFont(points);
 
-    promptLabel = new QLabel(QStringLiteral("Please Enter Your initials below"), this);
-    promptLabel->move(88, 120);
+    promptLabel_ = new QLabel(QStringLiteral("Please Enter Your initials below"), this);
+    promptLabel_->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel_->move(88, 120);
 
     // Refused characters are taken out before they reach the field, on
     // every way in (keys, input methods, pastes, drops), so that one never
     // costs the text, the selection or the undo history.
-    nameField = new FilteredLineEdit(&NameDialog::NameCharacterAllowed, this);
-    nameField->setGeometry(32, 144, 257, 21);
-    nameField->setMaxLength(20);
+    nameField_ = new FilteredLineEdit(&NameDialog::NameCharacterAllowed, this);
+    nameField_->setObjectName(QStringLiteral("nameField"));
+    nameField_->setGeometry(32, 144, 257, 21);
+    nameField_->setMaxLength(20);
 
-    addButton = new QPushButton(QStringLiteral("Add My Score"), this);
-    addButton->setGeometry(55, 196, 90, 25);
-    addButton->setDefault(true);
-    connect(addButton, &QPushButton::clicked, this, &QDialog::accept);
+    addButton_ = new QPushButton(QStringLiteral("Add My Score"), this);
+    addButton_->setObjectName(QStringLiteral("addButton"));
+    addButton_->setGeometry(55, 196, 90, 25);
+    addButton_->setDefault(true);
+    connect(addButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    dontAddButton = new QPushButton(QStringLiteral("Don't Add it"), this);
-    dontAddButton->setGeometry(167, 196, 90, 25);
-    dontAddButton->setAutoDefault(true); // Enter on the focused button presses it
-    connect(dontAddButton, &QPushButton::clicked, this, &QDialog::reject);
+    dontAddButton_ = new QPushButton(QStringLiteral("Don't Add it"), this);
+    dontAddButton_->setObjectName(QStringLiteral("dontAddButton"));
+    dontAddButton_->setGeometry(167, 196, 90, 25);
+    dontAddButton_->setAutoDefault(true); // Enter on the focused button presses it
+    connect(dontAddButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(nameField, addButton);
-    setTabOrder(addButton, dontAddButton);
-    nameField->setFocus();
+    setTabOrder(nameField_, addButton_);
+    setTabOrder(addButton_, dontAddButton_);
+    nameField_->setFocus();
     CentreOnScreen(*this);
+}
+
+NameDialog::Answer NameDialog::AskName(int points, const QString& offered)
+{
+    pointsLabel_->setText(QStringLiteral("Points: %1").arg(points));
+    // Setting the same text again would only cost the field its undo history.
+    if (nameField_->text() != offered)
+        nameField_->setText(offered);
+    const bool add = exec() == QDialog::Accepted;
+    return Answer{add, nameField_->text()};
 }
 
 char NameDialog::NameKeyFilter(char key)
@@ -81,11 +98,11 @@ void NameDialog::FitTexts()
 {
     // The stand-in face may be wider than the design face: shrink the title
     // until it fits its place rather than cut it off.
-    QFont big = titleLabel->font();
-    while (big.pixelSize() > 12 && QFontMetrics(big).horizontalAdvance(titleLabel->text()) > titleLabel->width())
+    QFont big = titleLabel_->font();
+    while (big.pixelSize() > 12 && QFontMetrics(big).horizontalAdvance(titleLabel_->text()) > titleLabel_->width())
         big.setPixelSize(big.pixelSize() - 1);
-    titleLabel->setFont(big);
-    promptLabel->adjustSize();
+    titleLabel_->setFont(big);
+    promptLabel_->adjustSize();
 }
 
 void NameDialog::showEvent(QShowEvent* event)
@@ -95,10 +112,10 @@ void NameDialog::showEvent(QShowEvent* event)
         FitTexts();
     }
     // The dialog is reused: whatever had the focus when it was last left (a
-    // button), each prompt starts in the name field, with the name kept from
-    // last time selected so that typing replaces it.
-    nameField->setFocus(Qt::OtherFocusReason);
-    nameField->selectAll();
+    // button), each prompt starts in the name field, with the name it offers
+    // selected so that typing replaces it.
+    nameField_->setFocus(Qt::OtherFocusReason);
+    nameField_->selectAll();
     NoCancelDialog::showEvent(event);
 }
 

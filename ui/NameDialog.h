@@ -3,7 +3,8 @@
 
 #include "NoCancelDialog.h"
 
-class QFrame;
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +15,19 @@ class NameDialog : public NoCancelDialog {
     Q_OBJECT
 
 public:
+    // What the player answered.
+    struct Answer {
+        // "Add My Score" (or Return) rather than "Don't Add it".
+        bool add = false;
+        // What the name field held as the dialog closed.
+        QString name;
+    };
+
     explicit NameDialog(QWidget* parent = nullptr);
+
+    // Shows the prompt for a score of `points` with `offered` in the name
+    // field, and returns once the player has answered.
+    Answer AskName(int points, const QString& offered);
 
     // The name field's character filter: lets backspace, space, digits and
     // ASCII letters through and turns every other typed character into 0,
@@ -24,14 +37,6 @@ public:
     // less backspace, which edits rather than stands in the text.
     static bool NameCharacterAllowed(char32_t character);
 
-    QFrame* bevel = nullptr;
-    QLabel* titleLabel = nullptr;
-    QLabel* pointsLabel = nullptr;
-    QLabel* promptLabel = nullptr;
-    QLineEdit* nameField = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* dontAddButton = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -40,6 +45,12 @@ private:
     // never open this dialog.
     void FitTexts();
 
+    QLabel* titleLabel_ = nullptr;
+    QLabel* pointsLabel_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* dontAddButton_ = nullptr;
     bool textsFitted_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include "SubmitWindow.h"
 
+#include "AnsiText.h"
 #include "AviAnimation.h"
-#include "UiLog.h"
 #include "ScoreRequestUrl.h"
+#include "ScoreServer.h"
+#include "UiLog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -27,6 +29,14 @@ namespace {
 const QString kSendingScore = QStringLiteral("Sending Score");
 const QString kSendingFailed = QStringLiteral("Sending Failed");
 constexpr double kOpacity = 200.0 / 255.0;
+
+// The address of the submission's GET on this build's score server.
+QString RequestUrl(const ScoreSubmission& submission)
+{
+    return net::ComposeScoreRequestUrl(QString::fromStdString(net::ScoreScriptAddress()), submission.name,
+                                       submission.score);
+}
+
 } // namespace
 
 SubmitWindow::SubmitWindow(QWidget* parent)
@@ -38,20 +48,39 @@ SubmitWindow::SubmitWindow(QWidget* parent)
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
-    statusLabel = new QLabel(kSendingScore, this);
+    // Each part is named, so that a test can find it as the player sees it.
+    statusLabel_ = new QLabel(kSendingScore, this);
+    statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     QFont labelFont(QStringLiteral("MS Sans Serif"));
     labelFont.setPixelSize(13);
     labelFont.setBold(true);
-    statusLabel->setFont(labelFont);
+    statusLabel_->setFont(labelFont);
     // Its width follows the text from the first showing on (SetStatus).
-    statusLabel->setGeometry(72, 8, 103, 16);
+    statusLabel_->setGeometry(72, 8, 103, 16);
 
-    progressStrip = new AviAnimation(this);
-    progressStrip->setGeometry(32, 32, 189, 15);
+    progressStrip_ = new AviAnimation(this);
+    progressStrip_->setObjectName(QStringLiteral("progressStrip"));
+    progressStrip_->setGeometry(32, 32, 189, 15);
 
-    submitTimer = new QTimer(this);
-    submitTimer->setInterval(1);
-    connect(submitTimer, &QTimer::timeout, this, &SubmitWindow::Submit);
+    submitTimer_ = new QTimer(this);
+    submitTimer_->setObjectName(QStringLiteral("submitTimer"));
+    submitTimer_->setInterval(1);
+    connect(submitTimer_, &QTimer::timeout, this, &SubmitWindow::Submit);
+}
+
+SubmissionOutcome SubmitWindow::Send(const ScoreSubmission& submission)
+{
+    submission_ = submission;
+    if (submission.online.UseProxy) {
+        http_.Proxy = FromAnsi(submission.online.ProxyServer);
+        http_.ProxyPort = submission.online.ProxyPort;
+    } else {
+        http_.Proxy.clear();
+        http_.ProxyPort = 0;
+    }
+    outcome_ = SubmissionOutcome::Failed;
+    exec();
+    return outcome_;
 }
 
 void SubmitWindow::showEvent(QShowEvent* event)
@@ -71,12 +100,12 @@ void SubmitWindow::StartSubmission()
         CentreOverParent();
         // A missing or unreadable file leaves the animation empty; the
         // submission goes ahead all the same.
-        if (!progressStrip->Open(QStringLiteral("bar2.avi")))
+        if (!progressStrip_->Open(QStringLiteral("bar2.avi")))
             qCWarning(lcUi) << "the animation bar2.avi is missing or unreadable; sending without it";
     }
-    if (!progressStrip->Active())
-        progressStrip->Start();
-    submitTimer->start();
+    if (!progressStrip_->Active())
+        progressStrip_->Start();
+    submitTimer_->start();
 }
 
 void SubmitWindow::CentreOverParent()
@@ -93,10 +122,10 @@ void SubmitWindow::Submit()
 {
     // First: the GET below runs the event loop, and this tick must not
     // come round a second time.
-    submitTimer->stop();
+    submitTimer_->stop();
     try {
-        requestUrl = net::ComposeScoreRequestUrl(ScoreURL, PlayerName, Score);
-        http.Get(requestUrl);
+        http_.Get(RequestUrl(submission_));
+        outcome_ = SubmissionOutcome::Sent;
     } catch (const std::exception& error) {
         qCWarning(lcUi) << "sending the score failed:" << error.what();
         ShowSendError();
@@ -107,7 +136,7 @@ void SubmitWindow::Submit()
 
 void SubmitWindow::ShowSendError()
 {
-    progressStrip->Stop();
+    progressStrip_->Stop();
     SetStatus(kSendingFailed);
     QMessageBox box(QMessageBox::Warning, kSendErrorCaption, kSendErrorText, QMessageBox::Ok,
                     this);
@@ -118,8 +147,8 @@ void SubmitWindow::ShowSendError()
 // The label's width follows its text; its place and height stay.
 void SubmitWindow::SetStatus(const QString& text)
 {
-    statusLabel->setText(text);
-    statusLabel->resize(statusLabel->sizeHint().width(), 16);
+    statusLabel_->setText(text);
+    statusLabel_->resize(statusLabel_->sizeHint().width(), 16);
 }
 
 void SubmitWindow::keyPressEvent(QKeyEvent* event)

@@ -1,12 +1,10 @@
 #pragma once
 // The score submission window: a small borderless box reading
 // "Sending Score" over a looping progress strip while one GET sends the
-// new high score to the score server. A failure is told in a "Send error"
-// box; either way the window then closes with the result Accepted.
-//
-// The caller sets Score, PlayerName, ScoreURL and http's Proxy
-// and ProxyPort, then calls exec().
+// new high score to the score server this build names. A failure is told
+// in a "Send error" box; either way the window then closes.
 #include "HttpClient.h"
+#include "Settings.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,24 +18,36 @@ namespace brickvault {
 
 class AviAnimation;
 
+// One new high score to send.
+struct ScoreSubmission {
+    QString name;
+    std::int32_t score = 0;
+    // Only the proxy settings are used: through the proxy when UseProxy is
+    // set, directly otherwise.
+    OnlineSettings online;
+};
+
+// Sent: the server answered, whatever its status. Failed: no answer (the
+// player has been told).
+enum class SubmissionOutcome { Sent, Failed };
+
 class SubmitWindow : public QDialog {
     Q_OBJECT
 public:
     explicit SubmitWindow(QWidget* parent = nullptr);
 
-    QLabel* statusLabel;
-    AviAnimation* progressStrip;
-    QTimer* submitTimer;
-    net::HttpClient http;
-    QString PlayerName;
-    QString ScoreURL;
-    std::int32_t Score = 0;
-    // The address composed for the current submission.
-    QString requestUrl;
+    // Shows the window while the score is sent, and returns once the
+    // window has closed.
+    SubmissionOutcome Send(const ScoreSubmission& submission);
 
     // Ends a request still waiting for its server as a failure, so that the
     // window can close.
-    void AbortSubmission() { http.Abort(); }
+    void AbortSubmission() { http_.Abort(); }
+
+    // The request's client, as it is set up.
+    const net::HttpClient& Client() const { return http_; }
+    // How long each phase of the request may wait (HttpClient::TimeOut).
+    void SetPhaseTimeLimit(int milliseconds) { http_.TimeOut = milliseconds; }
 
     // Caption and text of the failure box.
     static const QString kSendErrorCaption;
@@ -59,6 +69,12 @@ private:
     void SetStatus(const QString& text);
     void CentreOverParent();
 
+    QLabel* statusLabel_;
+    AviAnimation* progressStrip_;
+    QTimer* submitTimer_;
+    net::HttpClient http_;
+    ScoreSubmission submission_;
+    SubmissionOutcome outcome_ = SubmissionOutcome::Failed;
     bool shownBefore_ = false;
     bool submissionFinished_ = true;
 };

@@ -6,6 +6,7 @@
 #include "AudioOutput.h"
 #include "ProgramFixture.h"
 #include "support/ChildProcess.h"
+#include "support/SettingsFileText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,9 +39,9 @@ public:
         QFile::copy(MUSIC_DIR "/zirodo.mid", "zirodo.mid");
         QFile settings("settings.dat");
         settings.open(QIODevice::WriteOnly);
-        const char* on = soundAndMusicOn ? "1" : "0";
-        settings.write(QByteArray("[brickvault]\r\nmusicon=") + on + "\r\nsoundon=" + on
-                       + "\r\nFirststarted=0\r\nOnline submit=0\r\n");
+        const std::string on = soundAndMusicOn ? "1" : "0";
+        settings.write(QByteArray::fromStdString(
+            SettingsFileWith({{"musicon", on}, {"soundon", on}, {"Firststarted", "0"}})));
     }
     ~PlayerFolder() { QDir::setCurrent(previous_); }
 

@@ -2,6 +2,7 @@
 // settings dialog and written back byte for byte.
 #include "ProgramFixture.h"
 #include "OnlineSettingsDialog.h"
+#include "support/SettingsFileText.h"
 
 #include <QLineEdit>
 
@@ -16,9 +17,14 @@ class EightBitText : public ProgramFixture {};
 
 TEST_F(EightBitText, AProxyNameIsShownInWindows1252AndSavedWithTheSameBytes)
 {
-    const QByteArray settings = "[brickvault]\r\nmusicon=0\r\nsoundon=0\r\nFirststarted=0\r\n"
-                                "Online score submitting=1\r\nAutomatic Submitting=0\r\n"
-                                "Use Proxy=1\r\nProxy server=pr\x80xy\x9C\x81\r\nProxy port=8080\r\n";
+    const QByteArray settings = QByteArray::fromStdString(SettingsFile({
+        .musicOn = false,
+        .soundOn = false,
+        .firstStarted = false,
+        .useProxy = true,
+        .proxyServer = "pr\x80xy\x9C\x81",
+        .proxyPort = 8080,
+    }));
     WriteFile("settings.dat", settings);
     Start();
     InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
@@ -30,7 +36,7 @@ TEST_F(EightBitText, AProxyNameIsShownInWindows1252AndSavedWithTheSameBytes)
 
 TEST_F(EightBitText, AProxyNameWithoutWindows1252BytesIsSavedWithQuestionMarks)
 {
-    WriteFile("settings.dat", "[brickvault]\r\nFirststarted=0\r\n");
+    WriteFile("settings.dat", QByteArray::fromStdString(SettingsFileWith({{"Firststarted", "0"}})));
     Start();
     InOnlineSettingsDialog([&](OnlineSettingsDialog& dialog) {
         dialog.proxyServer->setText(QString::fromUtf16(u"\u4E2D\u20AC.example"));

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "ScoreServer.h"
 #include "OnlineSettingsDialog.h"
+#include "support/SettingsFileText.h"
 
 #include <QCheckBox>
 
@@ -27,7 +28,7 @@ protected:
                           }},
                           5000);
         Start();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !program->firstStart(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !program->settings().FirstStarted; }, 5000));
         return sawModal;
     }
 };
@@ -46,9 +47,7 @@ TEST_F(StartupWithoutOnlineList, ANewPlayerGetsNoNoticeAndSendingOff)
     });
     Stop();
     EXPECT_EQ(ReadFile("settings.dat"),
-              "[brickvault]\r\nmusicon=1\r\nsoundon=1\r\nFirststarted=0\r\n"
-              "Online score submitting=0\r\nAutomatic Submitting=0\r\nUse Proxy=0\r\n"
-              "Proxy server=\r\nProxy port=1\r\n");
+              QByteArray::fromStdString(SettingsFile({.firstStarted = false, .onlineSubmit = false})));
 
     // The next start reads that file and shows nothing either.
     EXPECT_FALSE(StartAndSeeAnyModal());
@@ -68,7 +67,8 @@ TEST_F(StartupWithoutOnlineList, ThePlayerCanStillSwitchSendingOn)
 TEST_F(StartupWithoutOnlineList, AnExistingFileIsReadAsItIs)
 {
     // Sending on and the notice still due, as an older game left it.
-    WriteFile("settings.dat", "[brickvault]\r\nFirststarted=1\r\nOnline score submitting=1\r\n");
+    WriteFile("settings.dat", QByteArray::fromStdString(SettingsFileWith(
+                                  {{"Firststarted", "1"}, {"Online score submitting", "1"}})));
     EXPECT_FALSE(StartAndSeeAnyModal()) << "the first-run notice was shown";
     InOnlineSettingsDialog(
         [](OnlineSettingsDialog& dialog) { EXPECT_TRUE(dialog.submitOnline->isChecked()); });
@@ -78,7 +78,7 @@ TEST_F(StartupWithoutOnlineList, AnExistingFileIsReadAsItIs)
     EXPECT_TRUE(file.contains("\r\nOnline score submitting=1\r\n")) << file.constData();
 
     // A file without the key keeps the key's usual default.
-    WriteFile("settings.dat", "[brickvault]\r\nFirststarted=0\r\n");
+    WriteFile("settings.dat", QByteArray::fromStdString(SettingsFileWith({{"Firststarted", "0"}})));
     EXPECT_FALSE(StartAndSeeAnyModal());
     InOnlineSettingsDialog(
         [](OnlineSettingsDialog& dialog) { EXPECT_TRUE(dialog.submitOnline->isChecked()); });

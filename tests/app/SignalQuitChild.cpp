@@ -38,17 +38,19 @@ GameProgram* program = nullptr;
 
 MainWindow& mainWindow() { return program->mainWindow(); }
 
-// Runs action once target is the modal window on top.
-void WhenModal(QWidget* target, std::function<void()> action)
+// Runs action once a window of this class is the modal window on top.
+template <typename Window>
+void WhenModal(std::function<void(Window&)> action)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, target, action] {
-        if (QApplication::activeModalWidget() != target)
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window)
             return;
         timer->stop();
         timer->deleteLater();
-        action();
+        action(*window);
     });
     timer->start();
 }
@@ -74,15 +76,14 @@ void SetUpScene(const std::string& scene)
         Ready();
     } else if (scene == "dialog") {
         program->highScores().InsertAt(1, "Signal", 4242);
-        WhenModal(&program->onlineSettingsDialog(), Ready);
+        WhenModal<OnlineSettingsDialog>([](OnlineSettingsDialog&) { Ready(); });
         mainWindow().Run(Command::OnlineSetup);
     } else if (scene == "submission") {
-        NameDialog& nameDialog = program->nameDialog();
-        WhenModal(&nameDialog, [&nameDialog] {
-            nameDialog.nameField->setText(QStringLiteral("Signal"));
-            nameDialog.addButton->click();
+        WhenModal<NameDialog>([](NameDialog& nameDialog) {
+            nameDialog.findChild<QLineEdit*>("nameField")->setText(QStringLiteral("Signal"));
+            nameDialog.findChild<QPushButton*>("addButton")->click();
         });
-        WhenModal(&program->submitWindow(), Ready);
+        WhenModal<SubmitWindow>([](SubmitWindow&) { Ready(); });
         EndTheGameOnNextDrop();
         mainWindow().game().Tick();
     }

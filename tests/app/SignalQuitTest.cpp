@@ -1,6 +1,8 @@
 // SIGTERM, SIGINT and SIGHUP end the real program like a normal quit: open
 // dialogs close, a running score request fails, and both files are
 // written. The program runs as a child process in a folder of its own.
+#include "support/SettingsFileText.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -34,12 +36,18 @@ private:
     std::vector<std::unique_ptr<QTcpSocket>> sockets_;
 };
 
+// Sending automatically through the given proxy, the sound off.
 QByteArray SettingsFile(quint16 proxyPort, bool musicOn)
 {
-    return QByteArray("[brickvault]\r\nmusicon=") + (musicOn ? "1" : "0")
-        + "\r\nsoundon=0\r\nFirststarted=0\r\nOnline score submitting=1\r\n"
-          "Automatic Submitting=1\r\nUse Proxy=1\r\nProxy server=127.0.0.1\r\nProxy port="
-        + QByteArray::number(proxyPort) + "\r\n";
+    return QByteArray::fromStdString(brickvault::testing::SettingsFile({
+        .musicOn = musicOn,
+        .soundOn = false,
+        .firstStarted = false,
+        .automaticSubmit = true,
+        .useProxy = true,
+        .proxyServer = "127.0.0.1",
+        .proxyPort = proxyPort,
+    }));
 }
 
 // Rank 1 "Signal" with 4242 points, then nine default records.

@@ -2,6 +2,7 @@
 #include "MusicPlayer.h"
 #include "ProgramFixture.h"
 #include "OnlineSettingsDialog.h"
+#include "support/SettingsFileText.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,10 +51,7 @@ TEST_F(Startup, FirstStartShowsTheNoticeOnceAndLeavesDefaultFiles)
     EXPECT_EQ(program->highScores()[10].Name(), "Nobody");
     Stop();
 
-    EXPECT_EQ(ReadFile("settings.dat"),
-              "[brickvault]\r\nmusicon=1\r\nsoundon=1\r\nFirststarted=0\r\n"
-              "Online score submitting=1\r\nAutomatic Submitting=0\r\nUse Proxy=0\r\n"
-              "Proxy server=\r\nProxy port=1\r\n");
+    EXPECT_EQ(ReadFile("settings.dat"), QByteArray::fromStdString(SettingsFile({.firstStarted = false})));
     EXPECT_EQ(ReadFile("highscore.dat"), DefaultRecord().repeated(10));
 
     // The second start shows no notice.
@@ -161,7 +159,7 @@ TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
         SCOPED_TRACE(path.what);
         QFile::remove(folder.filePath("highscore.dat"));
         StartAndDismissNotice();
-        ASSERT_TRUE(mainWindow().game().MusicOn);
+        ASSERT_TRUE(program->settings().MusicOn);
         QTest::keyClick(&mainWindow(), Qt::Key_F2);
         for (int press = 0; press < 3; ++press)
             QTest::keyClick(&mainWindow(), Qt::Key_Down);

@@ -11,6 +11,7 @@
 
 using namespace brickvault;
 using brickvault::testing::RecordingView;
+using brickvault::testing::Screen;
 using brickvault::testing::ScriptedRandom;
 using Calls = std::vector<std::string>;
 
@@ -30,10 +31,17 @@ protected:
         auto source = std::make_unique<ScriptedRandom>(std::move(script));
         random = source.get();
         game = std::make_unique<Game>(view, std::move(source));
-        game->SoundOn = true;
-        game->MusicOn = true;
+        view.game = game.get();
+        view.soundOn = true;
+        view.musicOn = true;
         game->StartGame();
         view.calls.clear();
+    }
+
+    // The falling block as the game has it.
+    Screen::Block FallingBlock() const
+    {
+        return {game->CurBlock, game->CurRotation, game->BlockX, game->BlockY};
     }
 
     void FillRowExcept(int y, int gapX)
@@ -68,7 +76,8 @@ TEST_F(Controller, StartGameDrawsAndSetsUpInOrder)
     auto source = std::make_unique<ScriptedRandom>(std::deque<int>{3, 2, 6, 1});
     ScriptedRandom* script = source.get();
     Game fresh(view, std::move(source));
-    fresh.MusicOn = true;
+    view.game = &fresh;
+    view.musicOn = true;
     fresh.Points = 99;
     fresh.Lines = 42;
     fresh.PlayField[0][19] = 1;
@@ -85,18 +94,27 @@ TEST_F(Controller, StartGameDrawsAndSetsUpInOrder)
     EXPECT_EQ(fresh.PlayField[0][19], 0);
     EXPECT_TRUE(fresh.Playing());
     EXPECT_FALSE(fresh.Paused());
-    EXPECT_EQ(view.calls, (Calls{"SetDropTimerInterval(460)", "SetDropTimerEnabled(1)",
-                                 "RestorePlayField", "DrawBlock(6,0,6,1)", "ClearPreview",
-                                 "DrawPreview", "ClearStats", "DrawStats", "GameStateChanged(Running)",
-                                 "RewindMusic", "PlayMusic"}));
+    // On screen: the block entering a clean well, the next block, the new
+    // statistics, and the game shown as running.
+    EXPECT_EQ(view.screen.block, (Screen::Block{6, 1, 6, 0}));
+    EXPECT_EQ(view.screen.lockedCells, PlayFieldGrid{});
+    EXPECT_FALSE(view.screen.gameOver);
+    EXPECT_EQ(view.screen.preview, (Screen::Preview{3, 2}));
+    EXPECT_EQ(view.screen.stats, (Screen::Stats{1, 0, 0}));
+    EXPECT_EQ(view.state, GameState::Running);
+    EXPECT_TRUE(view.timerEnabled);
+    EXPECT_EQ(view.timerInterval, 460);
+    // The music from its beginning.
+    EXPECT_EQ(view.Heard(), (Calls{"RewindMusic", "PlayMusic"}));
 }
 
 TEST_F(Controller, NewGameLeavesMusicOffWhenThePlayerSwitchedItOff)
 {
     Game fresh(view, std::make_unique<ScriptedRandom>(std::deque<int>{1, 0}));
-    fresh.MusicOn = false;
+    view.game = &fresh;
+    view.musicOn = false;
     fresh.StartGame();
-    EXPECT_FALSE(fresh.MusicOn);
+    EXPECT_TRUE(fresh.Playing());
     EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "PlayMusic"), 0);
 }
 
@@ -117,17 +135,21 @@ TEST_F(Controller, TickMovesTheBlockDownAndRedraws)
     Start();
     game->Tick();
     EXPECT_EQ(game->BlockY, 1);
-    EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"}));
+    EXPECT_EQ(view.screen.block, FallingBlock()) << "the well shows the block where it is now";
+    EXPECT_TRUE(view.Heard().empty());
 }
 
-TEST_F(Controller, LockCallsInOrder)
+TEST_F(Controller, ALockSoundsTheDropAndShowsTheNewBlocksAndStatistics)
 {
     Start({5, 0, 1, 1, 7, 3}); // a vertical bar falls, a square is next
     game->BlockY = 16;         // resting on the floor
     game->Tick();
-    EXPECT_EQ(view.calls, (Calls{"PlaySound(drop.wav,sync)", "SetDropTimerInterval(460)",
-                                 "ClearStats", "DrawStats", "ClearPreview", "DrawPreview",
-                                 "RedrawPlayField"}));
+    EXPECT_EQ(view.Heard(), (Calls{"PlaySound(drop.wav,sync)"}));
+    EXPECT_EQ(view.timerInterval, 460);
+    EXPECT_EQ(view.screen.stats, (Screen::Stats{1, 0, 0}));
+    EXPECT_EQ(view.screen.preview, (Screen::Preview{7, 3}));
+    EXPECT_EQ(view.screen.block, (Screen::Block{5, 0, 5, 0})) << "the square enters at column 5";
+    EXPECT_EQ(view.screen.lockedCells, game->PlayField) << "the locked bar is on the well";
     EXPECT_EQ(game->CurBlock, 5);
     EXPECT_EQ(game->NextBlock, 7);
     EXPECT_EQ(game->NextRotation, 3);
@@ -144,32 +166,50 @@ TEST_F(Controller, FourRowClearPlaysDropThenRemoveAndScores)
     game->BlockY = 16;
     view.calls.clear();
     game->DropStep();
-    EXPECT_EQ(view.calls, (Calls{"PlaySound(drop.wav,sync)", "PlaySound(remove.wav,async)",
-                                 "SetDropTimerInterval(420)", "ClearStats", "DrawStats",
-                                 "ClearPreview", "DrawPreview"}));
+    EXPECT_EQ(view.Heard(), (Calls{"PlaySound(drop.wav,sync)", "PlaySound(remove.wav,async)"}));
+    EXPECT_EQ(view.timerInterval, 420);
+    EXPECT_EQ(view.screen.stats, (Screen::Stats{3, 24, 480}));
     EXPECT_EQ(game->Points, 480);
     EXPECT_EQ(game->Lines, 24);
     for (int x = 0; x < kWellWidth; ++x)
         EXPECT_EQ(game->PlayField[x][19], 0);
 }
 
-TEST_F(Controller, GameOverCallsInOrderWithThePictureDrawnWhilePlaying)
+TEST_F(Controller, GameOverShowsThePictureStopsEverythingAndThenEndsTheGame)
 {
     Start({5, 0, 5, 0});
     for (int y = 2; y < 20; ++y)
         FillRowExcept(y, y % 2 ? 0 : 1); // a tall heap without full rows
     // The square locks at rows 0..1, columns 6..7; the next square cannot enter at 5.
     std::vector<bool> playingAt;
+    struct {
+        bool timerEnabled = true, musicStopped = false, gameOverShown = false;
+        GameState state = GameState::Running;
+    } atGameEnded;
     view.onCall = [&](const std::string& call) {
         if (call == "ShowGameOver" || call == "GameEnded")
             playingAt.push_back(game->Playing());
+        if (call == "GameEnded") {
+            const Calls heard = view.Heard();
+            atGameEnded = {view.timerEnabled, !heard.empty() && heard.back() == "StopMusic",
+                           view.screen.gameOver, view.state};
+        }
     };
     game->Tick();
-    EXPECT_EQ(view.calls, (Calls{"PlaySound(drop.wav,sync)", "SetDropTimerInterval(460)",
-                                 "ClearStats", "DrawStats", "ClearPreview", "DrawPreview",
-                                 "ShowGameOver", "SetDropTimerEnabled(0)", "GameStateChanged(NoGame)",
-                                 "StopMusic", "GameEnded", "RedrawPlayField"}));
+    // The picture is drawn while the game still runs; the game-end
+    // procedure finds it over, with the timer and the music stopped.
     EXPECT_EQ(playingAt, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(atGameEnded.timerEnabled);
+    EXPECT_TRUE(atGameEnded.musicStopped);
+    EXPECT_TRUE(atGameEnded.gameOverShown);
+    EXPECT_EQ(atGameEnded.state, GameState::NoGame);
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "GameEnded"), 1);
+    EXPECT_EQ(view.Heard(), (Calls{"PlaySound(drop.wav,sync)", "StopMusic"}));
+    // What stays on screen: the picture, an empty preview, the statistics.
+    EXPECT_TRUE(view.screen.gameOver);
+    EXPECT_FALSE(view.screen.block);
+    EXPECT_FALSE(view.screen.preview);
+    EXPECT_EQ(view.screen.stats, (Screen::Stats{1, 0, 0}));
     EXPECT_FALSE(game->Playing());
     EXPECT_FALSE(game->Paused());
     EXPECT_EQ(view.state, GameState::NoGame);
@@ -188,8 +228,8 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
     };
     game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(pointsSeenByGameEnded, 11);
-    const Calls tail(view.calls.end() - 3, view.calls.end());
-    EXPECT_EQ(tail, (Calls{"GameEnded", "DrawStats", "RedrawPlayField"}));
+    EXPECT_EQ(view.screen.stats->points, 11) << "the panel shows the Down key's point";
+    EXPECT_TRUE(view.screen.gameOver) << "the picture stays";
 }
 
 TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
@@ -198,7 +238,8 @@ TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
     game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(game->Points, 1);
     EXPECT_EQ(game->BlockY, 1);
-    EXPECT_EQ(view.calls, (Calls{"DrawStats", "RedrawPlayField"}));
+    EXPECT_EQ(view.screen.stats->points, 1);
+    EXPECT_EQ(view.screen.block, FallingBlock());
     game->BlockY = 16; // resting on the floor: the press locks it and still earns
     game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(game->Points, 2);
@@ -213,12 +254,14 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     game->Steer(BlockCommand::MoveRight);
     game->Steer(BlockCommand::MoveRight);
     EXPECT_EQ(game->BlockX, 7);
-    EXPECT_EQ(view.calls, (Calls{"RedrawPlayField", "RedrawPlayField", "RedrawPlayField"}));
+    EXPECT_EQ(view.screen.block, FallingBlock());
+    EXPECT_TRUE(view.Heard().empty());
 
     view.calls.clear();
     game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 2);
-    EXPECT_EQ(view.calls, (Calls{"RedrawPlayField", "PlaySound(flip.wav,async)"}));
+    EXPECT_EQ(view.screen.block, FallingBlock());
+    EXPECT_EQ(view.Heard(), (Calls{"PlaySound(flip.wav,async)"}));
 
     // Against the wall: the bar at x = -1 cannot move further or turn flat.
     game->CurRotation = 1;
@@ -241,16 +284,18 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
 TEST_F(Controller, TurnWrapsFromThreeToZeroAndFlipIsSilentWithoutSound)
 {
     Start({5, 0, 6, 3});
-    game->SoundOn = false;
+    view.soundOn = false;
     game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 0);
-    EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"}));
+    EXPECT_EQ(view.screen.block, FallingBlock());
+    EXPECT_TRUE(view.Heard().empty());
 }
 
 TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
 {
     RecordingView idle;
     Game fresh(idle, std::make_unique<ScriptedRandom>(std::deque<int>{1, 0}));
+    idle.game = &fresh;
     for (BlockCommand command : {BlockCommand::MoveLeft, BlockCommand::MoveRight,
                                  BlockCommand::Turn, BlockCommand::PushDown})
         fresh.Steer(command);
@@ -267,22 +312,28 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
         game->Steer(command);
     game->Tick();
     EXPECT_EQ(before, std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points));
-    EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"})); // the view draws nothing while paused
+    EXPECT_TRUE(view.Heard().empty());
+    EXPECT_TRUE(view.screen.pauseNotice) << "the paused picture stays";
 }
 
-TEST_F(Controller, PauseAndResumeInOrder)
+TEST_F(Controller, PauseAndResumeShowAndSoundTheChange)
 {
     Start();
+    game->Points = 7;
     game->TogglePause();
-    EXPECT_EQ(view.calls, (Calls{"GameStateChanged(Paused)",
-                                 "DrawPauseNotice", "PlaySound(pause.wav,async)", "StopMusic"}));
+    EXPECT_EQ(view.state, GameState::Paused);
+    EXPECT_TRUE(view.screen.pauseNotice);
+    EXPECT_EQ(view.Heard(), (Calls{"PlaySound(pause.wav,async)", "StopMusic"}));
     EXPECT_FALSE(game->Playing());
     EXPECT_TRUE(game->Paused());
 
     view.calls.clear();
     game->TogglePause();
-    EXPECT_EQ(view.calls, (Calls{"GameStateChanged(Running)", "ClearStats",
-                                 "DrawStats", "PlaySound(pause.wav,async)", "PlayMusic"}));
+    EXPECT_EQ(view.state, GameState::Running);
+    EXPECT_FALSE(view.screen.pauseNotice) << "the panel is written afresh";
+    EXPECT_EQ(view.screen.stats->points, 7);
+    // The music goes on from where it stopped: no rewind.
+    EXPECT_EQ(view.Heard(), (Calls{"PlaySound(pause.wav,async)", "PlayMusic"}));
     EXPECT_TRUE(game->Playing());
     EXPECT_FALSE(game->Paused());
 }
@@ -290,8 +341,8 @@ TEST_F(Controller, PauseAndResumeInOrder)
 TEST_F(Controller, PauseWithoutSoundOrMusicTouchesNeither)
 {
     Start();
-    game->SoundOn = false;
-    game->MusicOn = false;
+    view.soundOn = false;
+    view.musicOn = false;
     game->TogglePause();
     game->TogglePause();
     for (const auto& call : view.calls) {
@@ -316,6 +367,7 @@ TEST_F(Controller, PauseDoesNothingWhileNoGameExists)
 {
     RecordingView idle;
     Game fresh(idle);
+    idle.game = &fresh;
     fresh.TogglePause();
     fresh.Pause();
     EXPECT_FALSE(fresh.Playing());
@@ -410,7 +462,7 @@ TEST_F(Controller, AbandonEndsAGameWithoutTheGameEndProcedure)
         {"paused", [this] { game->TogglePause(); }, ended},
         {"paused with the music off",
          [this] {
-             game->MusicOn = false;
+             view.musicOn = false;
              game->TogglePause();
          },
          ended},

@@ -171,17 +171,18 @@ INSTANTIATE_TEST_SUITE_P(Table, ScoreByLevel, ::testing::Values(
 
 TEST_F(Rules, RowRemovalSoundPlaysOncePerLockOnlyWhenRowsGo)
 {
-    game.SoundOn = true;
+    view.soundOn = true;
     game.Level = 1;
     game.RemoveFullLines();
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"SetDropTimerInterval(460)"}));
+    EXPECT_TRUE(view.Heard().empty());
+    EXPECT_EQ(view.timerInterval, 460);
 
     view.calls.clear();
     FillRow(19);
     FillRow(18);
     game.RemoveFullLines();
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"PlaySound(remove.wav,async)",
-                                                    "SetDropTimerInterval(460)"}));
+    EXPECT_EQ(view.Heard(), (std::vector<std::string>{"PlaySound(remove.wav,async)"}));
+    EXPECT_EQ(view.timerInterval, 460);
 }
 
 TEST_F(Rules, ScoreUsesTheLevelBeforeTheLock)

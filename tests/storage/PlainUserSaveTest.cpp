@@ -5,6 +5,7 @@
 #include "AsPlainUser.h"
 #include "HighScoreTable.h"
 #include "ScratchDir.h"
+#include "support/SettingsFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ std::string PatternBytes(std::size_t size)
 // A settings file with every key at its default but the proxy host.
 std::string SettingsText(const std::string& proxy)
 {
-    return "[brickvault]\r\nmusicon=1\r\nsoundon=1\r\nFirststarted=1\r\n"
-           "Online score submitting=1\r\nAutomatic Submitting=0\r\nUse Proxy=0\r\n"
-           "Proxy server=" + proxy + "\r\nProxy port=1\r\n";
+    return brickvault::testing::SettingsFile({.proxyServer = proxy});
 }
 
 struct stat StatOf(const std::string& path)

@@ -2,6 +2,7 @@
 #include "FileError.h"
 #include "ScratchDir.h"
 #include "Settings.h"
+#include "support/SettingsFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,7 @@ bool operator==(const Settings& a, const Settings& b)
         && a.Online.ProxyPort == b.Online.ProxyPort;
 }
 
-const char* const kFirstRunFile =
-    "[brickvault]\r\n"
-    "musicon=1\r\n"
-    "soundon=1\r\n"
-    "Firststarted=0\r\n"
-    "Online score submitting=1\r\n"
-    "Automatic Submitting=0\r\n"
-    "Use Proxy=0\r\n"
-    "Proxy server=\r\n"
-    "Proxy port=1\r\n";
+const std::string kFirstRunFile = brickvault::testing::SettingsFile({.firstStarted = false});
 
 } // namespace
 
@@ -101,7 +93,7 @@ TEST_P(SettingsPort, PulledIntoRange)
 {
     ScratchDir dir;
     WriteBytes(dir.File("settings.dat"),
-               std::string("[brickvault]\r\nProxy port=") + GetParam().value + "\r\n");
+               brickvault::testing::SettingsFileWith({{"Proxy port", GetParam().value}}));
     EXPECT_EQ(ReadSettings(dir.File("settings.dat")).Online.ProxyPort, GetParam().expected);
 }
 
@@ -124,7 +116,7 @@ TEST(SettingsFile, ByteOrderMarkIsSkippedOnReadingAndKeptOnWriting)
 {
     ScratchDir dir;
     const std::string path = dir.File("settings.dat");
-    std::string withMark = std::string("\xEF\xBB\xBF") + kFirstRunFile;
+    std::string withMark = "\xEF\xBB\xBF" + kFirstRunFile;
     withMark.replace(withMark.find("soundon=1"), 9, "soundon=0");
     withMark.replace(withMark.find("Proxy port=1"), 12, "Proxy port=8080");
     WriteBytes(path, withMark);

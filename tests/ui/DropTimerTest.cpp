@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        game().SoundOn = false; // the drop sound would hold up the lock
+        settings.SoundOn = false; // the drop sound would hold up the lock
         game().StartGame();
         timer = &window->dropTimer();
     }

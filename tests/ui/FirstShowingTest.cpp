@@ -68,24 +68,25 @@ TEST(FirstShowing, SettingsCaptionsAreFittedBeforeTheirFieldsWhenFirstShown)
 TEST(FirstShowing, NameDialogTitleShrinksToItsPlaceWhenFirstShown)
 {
     NameDialog dialog;
-    EXPECT_EQ(dialog.titleLabel->font().pixelSize(), 24) << "not measured at creation";
+    const QLabel* titleLabel = dialog.findChild<QLabel*>("titleLabel");
+    const QLabel* promptLabel = dialog.findChild<QLabel*>("promptLabel");
+    ASSERT_TRUE(titleLabel && promptLabel);
+    EXPECT_EQ(titleLabel->font().pixelSize(), 24) << "not measured at creation";
 
     dialog.show();
-    const QString title = dialog.titleLabel->text();
-    EXPECT_EQ(dialog.titleLabel->geometry(), QRect(24, 24, 265, 33));
-    EXPECT_EQ(dialog.titleLabel->font().pixelSize(),
-              LargestFittingSize(dialog.titleLabel->font(), title, 265, 24, 12));
-    EXPECT_TRUE(dialog.titleLabel->font().bold());
-    EXPECT_TRUE(dialog.titleLabel->font().underline());
-    EXPECT_EQ(dialog.promptLabel->pos(), QPoint(88, 120));
-    EXPECT_EQ(dialog.promptLabel->size(), dialog.promptLabel->sizeHint());
+    const QString title = titleLabel->text();
+    EXPECT_EQ(titleLabel->geometry(), QRect(24, 24, 265, 33));
+    EXPECT_EQ(titleLabel->font().pixelSize(), LargestFittingSize(titleLabel->font(), title, 265, 24, 12));
+    EXPECT_TRUE(titleLabel->font().bold());
+    EXPECT_TRUE(titleLabel->font().underline());
+    EXPECT_EQ(promptLabel->pos(), QPoint(88, 120));
+    EXPECT_EQ(promptLabel->size(), promptLabel->sizeHint());
 }
 
 TEST(FirstShowing, HighScoreWindowHasItsPicturesWhenFirstPainted)
 {
-    const HighScoreTable table;
-    HighScoresWindow scores(table);
-    EXPECT_TRUE(scores.tableField->image().isNull()) << "not loaded at creation";
+    HighScoresWindow scores;
+    EXPECT_TRUE(scores.TablePicture().isNull()) << "not loaded at creation";
 
     scores.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scores));
@@ -94,9 +95,24 @@ TEST(FirstShowing, HighScoreWindowHasItsPicturesWhenFirstPainted)
     // Above the table: the background picture itself.
     const QRect title(0, 0, 390, 81);
     EXPECT_EQ(shown.copy(title), Png("highscores-background").copy(title));
-    // The clean field the table is drawn on.
-    EXPECT_EQ(scores.cleanTableField, Png("highscores-field"));
-    EXPECT_EQ(scores.tableField->geometry(), QRect(32, 81, 328, 244));
+    // The table lies on the clean field, 328 x 244 at (32, 81): outside the
+    // band of its ten rows (y 21 to 231) the field's own picture shows,
+    // pixel for pixel.
+    const QImage field = Png("highscores-field");
+    ASSERT_EQ(field.size(), QSize(328, 244));
+    const QImage shownField = shown.copy(32, 81, 328, 244);
+    int textPixels = 0;
+    for (int y = 0; y < field.height(); ++y) {
+        const bool inARow = y >= 21 && y < 232;
+        for (int x = 0; x < field.width(); ++x) {
+            if (shownField.pixel(x, y) == field.pixel(x, y))
+                continue;
+            ASSERT_TRUE(inARow) << "the field differs from its picture at " << x << "," << y;
+            ++textPixels;
+        }
+    }
+    EXPECT_GT(textPixels, 0) << "the table's text is drawn on the field";
+    EXPECT_EQ(scores.TablePicture().convertToFormat(QImage::Format_RGB32), shownField);
 }
 
 TEST(FirstShowing, ActionAfterFirstPaintRunsOnceAfterThePaint)

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        scores = std::make_unique<HighScoresWindow>(table, window.get());
+        scores = std::make_unique<HighScoresWindow>(window.get());
     }
     void TearDown() override
     {
@@ -29,8 +29,8 @@ protected:
     {
         table[1].SetName(name);
         table[1].SetScore(987654);
-        scores->DrawTable();
-        return scores->tableField->image().copy();
+        scores->DrawTable(table);
+        return scores->TablePicture().copy();
     }
 
     void ShowAndWait(QWidget& widget)

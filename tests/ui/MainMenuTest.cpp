@@ -148,7 +148,8 @@ TEST_F(MainMenuTest, ATriggeredCheckMarkFlipsItselfUntilTheSettingIsShown)
 {
     QAction* music = menu.Item(Command::Music);
     QAction* sound = menu.Item(Command::Sound);
-    menu.ShowSoundSettings(true, false);
+    menu.ShowChecked(Command::Music, true);
+    menu.ShowChecked(Command::Sound, false);
     EXPECT_TRUE(music->isChecked());
     EXPECT_FALSE(sound->isChecked());
 
@@ -157,6 +158,6 @@ TEST_F(MainMenuTest, ATriggeredCheckMarkFlipsItselfUntilTheSettingIsShown)
     EXPECT_EQ(given, std::vector<Command>{Command::Music});
     EXPECT_FALSE(music->isChecked());
     // The setting, shown again, is what the mark says.
-    menu.ShowSoundSettings(true, false);
+    menu.ShowChecked(Command::Music, true);
     EXPECT_TRUE(music->isChecked());
 }

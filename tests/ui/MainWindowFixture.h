@@ -1,5 +1,6 @@
 #pragma once
-// A main window with a reproducible game, created as at start-up.
+// A main window with a reproducible game, created as at start-up, with the
+// music and the sound off until a test switches them on.
 
 #include "MainWindow.h"
 
@@ -14,7 +15,9 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<MainWindow>(std::make_unique<FixedSeedRandom>(12345));
+        settings.MusicOn = false;
+        settings.SoundOn = false;
+        window = std::make_unique<MainWindow>(settings, std::make_unique<FixedSeedRandom>(12345));
     }
     void TearDown() override { window.reset(); }
 
@@ -28,6 +31,7 @@ protected:
 
     Game& game() { return window->game(); }
 
+    Settings settings;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -3,12 +3,14 @@
 // filter, which refuses characters before they reach the field. Keys carry
 // the texts X11 gives them (Delete is "\x7f").
 #include "NameDialog.h"
+#include "support/ModalAnswer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -21,8 +23,13 @@
 #include <ostream>
 
 using namespace brickvault;
+using brickvault::testing::ModalAnswer;
 
 namespace {
+
+// The dialog's controls, found as the player sees them.
+QLineEdit* NameFieldOf(NameDialog& dialog) { return dialog.findChild<QLineEdit*>("nameField"); }
+QPushButton* Button(NameDialog& dialog, const char* name) { return dialog.findChild<QPushButton*>(name); }
 
 using Action = std::function<void(QLineEdit*)>;
 
@@ -100,7 +107,8 @@ TEST_P(NameField, EditsAndFilters)
     const FieldCase& c = GetParam();
     NameDialog dialog;
     dialog.show();
-    QLineEdit* field = dialog.nameField;
+    QLineEdit* field = NameFieldOf(dialog);
+    ASSERT_NE(field, nullptr);
     field->setText(c.before);
     field->setCursorPosition(c.cursor);
 
@@ -170,9 +178,9 @@ Action ContextMenuPaste(const QString& clipboard)
 }
 
 // A name typed key by key, so that the field's undo history holds it, then
-// the action; the kept name may be selected first, as at every prompt after
-// the first.
-struct KeptNameCase {
+// the action; the name may be selected first, as a prompt selects the name
+// it offers (one the player declined to add before).
+struct OfferedNameCase {
     const char* what;
     QString typed;
     bool selected;
@@ -182,20 +190,21 @@ struct KeptNameCase {
     std::optional<QString> afterUndo; // after one undo; not looked at when empty
 };
 
-void PrintTo(const KeptNameCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const OfferedNameCase& c, std::ostream* os) { *os << c.what; }
 
-class KeptName : public ::testing::TestWithParam<KeptNameCase> {};
+class OfferedName : public ::testing::TestWithParam<OfferedNameCase> {};
 
 const QString k18 = "ABCDEFGHIJKLMNOPQR";
 
 } // namespace
 
-TEST_P(KeptName, RefusedCharactersChangeNothing)
+TEST_P(OfferedName, RefusedCharactersChangeNothing)
 {
-    const KeptNameCase& c = GetParam();
+    const OfferedNameCase& c = GetParam();
     NameDialog dialog;
     dialog.show();
-    QLineEdit* field = dialog.nameField;
+    QLineEdit* field = NameFieldOf(dialog);
+    ASSERT_NE(field, nullptr);
     for (const QChar character : c.typed)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     ASSERT_EQ(field->text(), c.typed);
@@ -213,53 +222,79 @@ TEST_P(KeptName, RefusedCharactersChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, KeptName,
+    Inputs, OfferedName,
     ::testing::Values(
-        // A refused character over the kept name: nothing changes, and undo
+        // A refused character over the offered name: nothing changes, and undo
         // takes back the typing as if the key had never come.
-        KeptNameCase{"a hyphen over the kept name", "Zed", true, Key(Qt::Key_Minus, "-"), "Zed", "Zed", ""},
-        KeptNameCase{"an accented letter over the kept name", "Zed", true,
+        OfferedNameCase{"a hyphen over the offered name", "Zed", true, Key(Qt::Key_Minus, "-"), "Zed", "Zed", ""},
+        OfferedNameCase{"an accented letter over the offered name", "Zed", true,
                      Key(Qt::Key_Eacute, QString(QChar(0xE9))), "Zed", "Zed", ""},
-        KeptNameCase{"a full stop over the kept name", "Zed", true, Key(Qt::Key_Period, "."), "Zed", "Zed", ""},
-        KeptNameCase{"an emoji over the kept name", "Zed", true, Typed(kEmoji), "Zed", "Zed", ""},
-        KeptNameCase{"a hyphen after typing", "Ab", false, Key(Qt::Key_Minus, "-"), "Ab", "", ""},
-        // An accepted character replaces the kept name; undo brings it back.
-        KeptNameCase{"a letter over the kept name", "Zed", true, Key(Qt::Key_B, "B"), "B", "", "Zed"},
-        KeptNameCase{"a letter and a refused character at once", "Zed", true, Typed("B."), "B", "", "Zed"},
+        OfferedNameCase{"a full stop over the offered name", "Zed", true, Key(Qt::Key_Period, "."), "Zed", "Zed", ""},
+        OfferedNameCase{"an emoji over the offered name", "Zed", true, Typed(kEmoji), "Zed", "Zed", ""},
+        OfferedNameCase{"a hyphen after typing", "Ab", false, Key(Qt::Key_Minus, "-"), "Ab", "", ""},
+        // An accepted character replaces the offered name; undo brings it back.
+        OfferedNameCase{"a letter over the offered name", "Zed", true, Key(Qt::Key_B, "B"), "B", "", "Zed"},
+        OfferedNameCase{"a letter and a refused character at once", "Zed", true, Typed("B."), "B", "", "Zed"},
         // Pastes keep every accepted character that fits.
-        KeptNameCase{"a paste of refused characters only over the kept name", "Zed", true,
+        OfferedNameCase{"a paste of refused characters only over the offered name", "Zed", true,
                      PasteWith(kCtrlV, "-.!" + QString(QChar(0xE9))), "Zed", "Zed", ""},
-        KeptNameCase{"a paste over the kept name", "Zed", true, PasteWith(kCtrlV, "x-y"), "xy", "", "Zed"},
-        KeptNameCase{"a paste that fills the field", k18, false, PasteWith(kCtrlV, "-x.y"), k18 + "xy", "",
+        OfferedNameCase{"a paste over the offered name", "Zed", true, PasteWith(kCtrlV, "x-y"), "xy", "", "Zed"},
+        OfferedNameCase{"a paste that fills the field", k18, false, PasteWith(kCtrlV, "-x.y"), k18 + "xy", "",
                      std::nullopt},
-        KeptNameCase{"a paste longer than the room", k18, false, PasteWith(kShiftInsert, "a-b-c-d"),
+        OfferedNameCase{"a paste longer than the room", k18, false, PasteWith(kShiftInsert, "a-b-c-d"),
                      k18 + "ab", "", std::nullopt},
-        KeptNameCase{"the context menu's paste over the kept name", "Zed", true, ContextMenuPaste("-x.y"),
+        OfferedNameCase{"the context menu's paste over the offered name", "Zed", true, ContextMenuPaste("-x.y"),
                      "xy", "", "Zed"},
-        KeptNameCase{"the context menu's paste of refused characters only", "Zed", true,
+        OfferedNameCase{"the context menu's paste of refused characters only", "Zed", true,
                      ContextMenuPaste("-."), "Zed", "Zed", ""},
         // Dropped text with nothing accepted in it is not taken.
-        KeptNameCase{"a drop of refused characters only", "Zed", true, Drop("-."), "Zed", "Zed", ""}));
+        OfferedNameCase{"a drop of refused characters only", "Zed", true, Drop("-."), "Zed", "Zed", ""}));
 
-TEST(NameDialog, ReopeningPutsTheFocusInTheNameFieldWithTheKeptNameSelected)
+TEST(NameDialog, AskNameShowsThePointsAndTheOfferedNameSelectedInTheFocusedField)
 {
     NameDialog dialog;
-    dialog.show();
-    QTest::keyClicks(dialog.nameField, "Zed");
-    dialog.dontAddButton->setFocus();
-    dialog.dontAddButton->click(); // "Don't Add it", with the focus on that button
-    ASSERT_FALSE(dialog.isVisible());
-    ASSERT_EQ(dialog.result(), QDialog::Rejected);
+    QLineEdit* field = NameFieldOf(dialog);
+    QPushButton* dontAdd = Button(dialog, "dontAddButton");
+    ASSERT_TRUE(field && dontAdd);
 
-    dialog.show();
-    EXPECT_EQ(dialog.focusWidget(), dialog.nameField);
-    EXPECT_EQ(dialog.nameField->text(), "Zed") << "kept from last time";
-    EXPECT_EQ(dialog.nameField->selectedText(), "Zed");
+    // "Zed" typed, then "Don't Add it" pressed with the focus on that button.
+    NameDialog::Answer first;
+    {
+        ModalAnswer answer({[&](QWidget* modal) {
+            if (modal != &dialog)
+                return false;
+            QTest::keyClicks(field, "Zed");
+            dontAdd->setFocus();
+            dontAdd->click();
+            return true;
+        }});
+        first = dialog.AskName(300, QString());
+        ASSERT_TRUE(answer.allAnswered());
+    }
+    EXPECT_FALSE(first.add);
+    EXPECT_EQ(first.name, "Zed");
 
-    // Typing replaces the kept name, and Return adds it.
-    QTest::keyClicks(dialog.focusWidget(), "Bob");
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    // Offered again: the focus is in the name field with the name selected,
+    // so typing replaces it, and Return adds it.
+    QWidget* focus = nullptr;
+    QString selected;
+    QString points;
+    ModalAnswer answer({[&](QWidget* modal) {
+        if (modal != &dialog)
+            return false;
+        focus = dialog.focusWidget();
+        selected = field->selectedText();
+        points = dialog.findChild<QLabel*>("pointsLabel")->text();
+        QTest::keyClicks(focus, "Bob");
+        QTest::keyClick(focus, Qt::Key_Return);
+        return true;
+    }});
+    const NameDialog::Answer second = dialog.AskName(400, first.name);
+    ASSERT_TRUE(answer.allAnswered());
+    EXPECT_EQ(focus, field);
+    EXPECT_EQ(selected, "Zed") << "the declined name, offered again";
+    EXPECT_EQ(points, "Points: 400");
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.nameField->text(), "Bob");
+    EXPECT_TRUE(second.add);
+    EXPECT_EQ(second.name, "Bob");
 }

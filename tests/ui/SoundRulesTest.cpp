@@ -7,10 +7,12 @@
 #include "Settings.h"
 #include "SubmitWindow.h"
 #include "support/ModalAnswer.h"
+#include "support/SettingsFileText.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <optional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,10 +45,9 @@ protected:
         QDir::setCurrent(folder.path());
         // A short piece in place of the game's music, so that it ends soon.
         ASSERT_TRUE(QFile::copy(FIXTURES_DIR "/short.mid", "zirodo.mid"));
-        window = std::make_unique<RecordingMainWindow>(std::make_unique<FixedSeedRandom>(5));
-        game().MusicOn = true;
-        game().SoundOn = true;
-        window->menu().ShowSoundSettings(true, true);
+        window = std::make_unique<RecordingMainWindow>(settings, std::make_unique<FixedSeedRandom>(5));
+        window->menu().ShowChecked(Command::Music, true); // as loaded
+        window->menu().ShowChecked(Command::Sound, true);
     }
     void TearDown() override
     {
@@ -61,9 +62,9 @@ protected:
     void ExpectMusicFollowsTheGame(const char* after)
     {
         QTest::qWait(50);
-        const bool shouldPlay = game().Playing() && game().MusicOn;
+        const bool shouldPlay = game().Playing() && settings.MusicOn;
         EXPECT_EQ(music().Mode() == Mode::Playing, shouldPlay)
-            << "after " << after << ": Playing " << game().Playing() << ", MusicOn " << game().MusicOn;
+            << "after " << after << ": Playing " << game().Playing() << ", MusicOn " << settings.MusicOn;
     }
 
     void EndTheGame()
@@ -79,6 +80,7 @@ protected:
 
     QTemporaryDir folder;
     QString previous;
+    Settings settings; // music and sound on
     std::unique_ptr<RecordingMainWindow> window;
 };
 
@@ -185,18 +187,18 @@ TEST_F(SoundRules, EffectsPlayAtTheirMomentsOnlyWithSoundOn)
 TEST_F(SoundRules, CongratulationsPlayOnlyWithSoundOn)
 {
     HighScoreTable table;
-    const OnlineSettings online;
     NameDialog nameDialog(window.get());
     SubmitWindow sender(window.get());
-    HighScoresWindow highScores(table, window.get());
-    brickvault::GameEnd gameEnd(table, online, {nameDialog, sender, highScores}, *window,
-                                window.get());
+    HighScoresWindow highScores(window.get());
+    brickvault::GameEnd gameEnd(table, {nameDialog, sender, highScores}, *window, window.get());
     ModalAnswer answer({[](QWidget* modal) { modal->close(); return true; },
                         [](QWidget* modal) { modal->close(); return true; }});
-    gameEnd.Run(10, false);
+    settings.SoundOn = false;
+    gameEnd.Run(10, settings);
     EXPECT_TRUE(window->effects.empty()) << "not even congrats.wav";
 
-    gameEnd.Run(10, true);
+    settings.SoundOn = true;
+    gameEnd.Run(10, settings);
     EXPECT_EQ(window->effects, (std::vector<std::string>{"congrats.wav"}));
     EXPECT_TRUE(answer.allAnswered());
 }
@@ -204,28 +206,29 @@ TEST_F(SoundRules, CongratulationsPlayOnlyWithSoundOn)
 TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
 {
     struct Case {
-        const char* file;
+        std::optional<std::string> file;
         bool music, sound;
         std::vector<std::string> effects;
     };
     const std::vector<Case> cases = {
-        {nullptr, true, true, {"dummy.wav"}},
-        {"[brickvault]\r\nsoundon=0\r\nmusicon=2\r\n", true, false, {}},
-        {"[BRICKVAULT]\r\nSoundOn=false\r\nmusicon=0\r\n", false, true, {"dummy.wav"}},
+        {std::nullopt, true, true, {"dummy.wav"}},
+        {brickvault::testing::SettingsFileWith({{"soundon", "0"}, {"musicon", "2"}}), true, false, {}},
+        {brickvault::testing::SettingsFileWith({{"SoundOn", "false"}, {"musicon", "0"}}, "BRICKVAULT"),
+         false, true, {"dummy.wav"}},
     };
     for (const Case& c : cases) {
         QFile::remove("settings.dat");
         if (c.file) {
             QFile file("settings.dat");
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.file);
+            file.write(QByteArray::fromStdString(*c.file));
         }
         window->effects.clear();
-        const Settings settings = ReadSettings("./settings.dat");
-        window->UseSoundSettings(settings.MusicOn, settings.SoundOn);
-        EXPECT_EQ(game().MusicOn, c.music) << (c.file ? c.file : "no file");
+        settings = ReadSettings("./settings.dat");
+        window->SettingsLoaded();
+        EXPECT_EQ(settings.MusicOn, c.music) << (c.file ? *c.file : "no file");
         EXPECT_EQ(window->menu().Item(Command::Music)->isChecked(), c.music);
-        EXPECT_EQ(game().SoundOn, c.sound);
+        EXPECT_EQ(settings.SoundOn, c.sound);
         EXPECT_EQ(window->menu().Item(Command::Sound)->isChecked(), c.sound);
         EXPECT_EQ(window->effects, c.effects);
     }

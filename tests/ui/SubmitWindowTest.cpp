@@ -28,8 +28,15 @@
 namespace {
 
 using Behaviour = LoopbackServer::Behaviour;
+using brickvault::SubmissionOutcome;
 
-const QString kBase = QStringLiteral("http://scores.brickvault.example/php/score.php/");
+// The window's parts, found as the player sees them.
+QLabel* StatusLabel(brickvault::SubmitWindow& window) { return window.findChild<QLabel*>("statusLabel"); }
+brickvault::AviAnimation* ProgressStrip(brickvault::SubmitWindow& window)
+{
+    return window.findChild<brickvault::AviAnimation*>("progressStrip");
+}
+QTimer* SubmitTimer(brickvault::SubmitWindow& window) { return window.findChild<QTimer*>("submitTimer"); }
 
 // Runs each test in a fresh working directory, with or without bar2.avi.
 class SubmitWindow : public testing::Test {
@@ -49,13 +56,16 @@ protected:
         ASSERT_TRUE(QFile::copy(BRICKVAULT_ASSET_DIR "/animation/bar2.avi", "bar2.avi"));
     }
 
-    void FillIn(brickvault::SubmitWindow& window, const LoopbackServer& proxy)
+    // 1234 points for "Top Player", sent through the proxy.
+    static brickvault::ScoreSubmission Through(const LoopbackServer& proxy)
     {
-        window.Score = 1234;
-        window.PlayerName = "Top Player";
-        window.ScoreURL = kBase;
-        window.http.Proxy = "127.0.0.1";
-        window.http.ProxyPort = proxy.port();
+        brickvault::ScoreSubmission submission;
+        submission.name = "Top Player";
+        submission.score = 1234;
+        submission.online.UseProxy = true;
+        submission.online.ProxyServer = "127.0.0.1";
+        submission.online.ProxyPort = proxy.port();
+        return submission;
     }
 
     QWidget mainWindow_;
@@ -102,8 +112,8 @@ private:
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
-        seen.labelMeanwhile = window_.statusLabel->text();
-        seen.animationRunningMeanwhile = window_.progressStrip->Active();
+        seen.labelMeanwhile = StatusLabel(window_)->text();
+        seen.animationRunningMeanwhile = ProgressStrip(window_)->Active();
         box->button(QMessageBox::Ok)->click();
     }
 
@@ -132,15 +142,15 @@ TEST_F(SubmitWindow, LooksAsDesigned)
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_NEAR(window.windowOpacity(), 200.0 / 255.0, 0.01);
-    EXPECT_EQ(window.statusLabel->text(), "Sending Score");
-    EXPECT_EQ(window.statusLabel->pos(), QPoint(72, 8));
-    EXPECT_TRUE(window.statusLabel->font().bold());
-    EXPECT_EQ(window.statusLabel->font().pixelSize(), 13);
-    EXPECT_EQ(window.progressStrip->geometry(), QRect(32, 32, 189, 15));
-    EXPECT_EQ(window.submitTimer->interval(), 1);
-    EXPECT_FALSE(window.submitTimer->isActive());
-    EXPECT_EQ(window.http.TimeOut, 25000);
-    EXPECT_EQ(window.http.Referer, "Harbrook Highscore submit");
+    EXPECT_EQ(StatusLabel(window)->text(), "Sending Score");
+    EXPECT_EQ(StatusLabel(window)->pos(), QPoint(72, 8));
+    EXPECT_TRUE(StatusLabel(window)->font().bold());
+    EXPECT_EQ(StatusLabel(window)->font().pixelSize(), 13);
+    EXPECT_EQ(ProgressStrip(window)->geometry(), QRect(32, 32, 189, 15));
+    EXPECT_EQ(SubmitTimer(window)->interval(), 1);
+    EXPECT_FALSE(SubmitTimer(window)->isActive());
+    EXPECT_EQ(window.Client().TimeOut, 25000);
+    EXPECT_EQ(window.Client().Referer, "Harbrook Highscore submit");
 }
 
 TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
@@ -148,23 +158,22 @@ TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
     ProvideAnimation();
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
+    brickvault::ScoreSubmission submission = Through(proxy);
     BoxAnswerer answerer(window);
 
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Sent);
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(answerer.seen.shown);
     ASSERT_EQ(proxy.connections(), 1);
     EXPECT_EQ(proxy.requests()[0], kExpectedRequest);
-    EXPECT_EQ(window.requestUrl, kBase + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
-    EXPECT_FALSE(window.submitTimer->isActive());
+    EXPECT_FALSE(SubmitTimer(window)->isActive());
     // The animation was opened and, after a success, is left running, but
     // with no timer waking the program while the window is hidden.
-    EXPECT_EQ(window.progressStrip->FrameCount(), 34);
-    EXPECT_EQ(window.progressStrip->size(), QSize(189, 15));
-    EXPECT_TRUE(window.progressStrip->Active());
-    EXPECT_FALSE(window.progressStrip->Ticking());
+    EXPECT_EQ(ProgressStrip(window)->FrameCount(), 34);
+    EXPECT_EQ(ProgressStrip(window)->size(), QSize(189, 15));
+    EXPECT_TRUE(ProgressStrip(window)->Active());
+    EXPECT_FALSE(ProgressStrip(window)->Ticking());
     // Centred over the main window.
     EXPECT_LE((window.geometry().center() - mainWindow_.geometry().center()).manhattanLength(), 2);
 }
@@ -173,22 +182,44 @@ TEST_F(SubmitWindow, LaterShowingsKeepThePosition)
 {
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
-    window.exec();
+    brickvault::ScoreSubmission submission = Through(proxy);
+    window.Send(submission);
     const QPoint first = window.pos();
     mainWindow_.move(mainWindow_.pos() + QPoint(50, 30));
-    window.exec();
+    window.Send(submission);
     EXPECT_EQ(window.pos(), first);
     EXPECT_EQ(proxy.connections(), 2);
+}
+
+// The window is reused: a submission without the proxy goes straight to the
+// server, even right after one through the proxy and with the proxy's host
+// and port still filled in.
+TEST_F(SubmitWindow, WithoutTheProxySwitchTheProxyIsNotUsed)
+{
+    LoopbackServer proxy(Behaviour::Answer);
+    brickvault::SubmitWindow window(&mainWindow_);
+    brickvault::ScoreSubmission submission = Through(proxy);
+    ASSERT_EQ(window.Send(submission), SubmissionOutcome::Sent);
+    ASSERT_EQ(proxy.connections(), 1);
+
+    submission.online.UseProxy = false;
+    window.SetPhaseTimeLimit(5000);
+    BoxAnswerer answerer(window);
+    // Straight to this program's placeholder server, which nothing answers.
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
+    EXPECT_TRUE(answerer.seen.shown);
+    EXPECT_EQ(proxy.connections(), 1) << "the second submission went through the proxy";
+    EXPECT_EQ(window.Client().Proxy, "");
+    EXPECT_EQ(window.Client().ProxyPort, 0);
 }
 
 TEST_F(SubmitWindow, ErrorStatusClosesSilently)
 {
     LoopbackServer proxy(Behaviour::Answer, "HTTP/1.0 404 Not Found\r\n\r\n");
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
+    brickvault::ScoreSubmission submission = Through(proxy);
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Sent);
     EXPECT_FALSE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1);
 }
@@ -198,12 +229,12 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
     ProvideAnimation();
     brickvault::SubmitWindow window(&mainWindow_);
     LoopbackServer working(Behaviour::Answer);
-    FillIn(window, working);
-    window.http.ProxyPort = UnusedLoopbackPort(); // refused
+    brickvault::ScoreSubmission submission = Through(working);
+    submission.online.ProxyPort = UnusedLoopbackPort(); // refused
 
     {
         BoxAnswerer answerer(window);
-        EXPECT_EQ(window.exec(), QDialog::Accepted);
+        EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
         ASSERT_TRUE(answerer.seen.shown);
         EXPECT_EQ(answerer.seen.caption, "Send error");
         EXPECT_EQ(answerer.seen.icon, QMessageBox::Warning);
@@ -215,25 +246,25 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
         EXPECT_FALSE(answerer.seen.animationRunningMeanwhile);
     }
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.statusLabel->text(), "Sending Score");
-    EXPECT_FALSE(window.progressStrip->Active());
-    EXPECT_EQ(window.progressStrip->CurrentFrame(), 0);
+    EXPECT_EQ(StatusLabel(window)->text(), "Sending Score");
+    EXPECT_FALSE(ProgressStrip(window)->Active());
+    EXPECT_EQ(ProgressStrip(window)->CurrentFrame(), 0);
     EXPECT_EQ(working.connections(), 0);
 
     // The next submission reads "Sending Score" with the animation running.
-    window.http.ProxyPort = working.port();
+    submission.online.ProxyPort = working.port();
     bool runningWhileSending = false;
     QString labelWhileSending;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (window.isVisible() && !runningWhileSending) {
-            runningWhileSending = window.progressStrip->Active();
-            labelWhileSending = window.statusLabel->text();
+            runningWhileSending = ProgressStrip(window)->Active();
+            labelWhileSending = StatusLabel(window)->text();
         }
     });
     watch.start(0);
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Sent);
     EXPECT_FALSE(answerer.seen.shown);
     EXPECT_TRUE(runningWhileSending);
     EXPECT_EQ(labelWhileSending, "Sending Score");
@@ -244,10 +275,10 @@ TEST_F(SubmitWindow, SilentServerEndsInSendErrorAfterTheLimit)
 {
     LoopbackServer proxy(Behaviour::NeverAnswer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
-    window.http.TimeOut = 300;
+    brickvault::ScoreSubmission submission = Through(proxy);
+    window.SetPhaseTimeLimit(300);
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     EXPECT_TRUE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1);
 }
@@ -256,10 +287,10 @@ TEST_F(SubmitWindow, ProxyPortAbove65535EndsInSendError)
 {
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
-    window.http.ProxyPort = 65536 + proxy.port();
+    brickvault::ScoreSubmission submission = Through(proxy);
+    submission.online.ProxyPort = 65536 + proxy.port();
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     EXPECT_TRUE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 0);
 }
@@ -271,10 +302,10 @@ TEST_F(SubmitWindow, FailuresAreLoggedWithTheirCause)
     brickvault::testing::LogCapture log;
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
-    window.http.ProxyPort = 65536 + proxy.port();
+    brickvault::ScoreSubmission submission = Through(proxy);
+    submission.online.ProxyPort = 65536 + proxy.port();
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     ASSERT_TRUE(answerer.seen.shown);
 
     QStringList warnings;
@@ -294,12 +325,12 @@ TEST_F(SubmitWindow, MissingAnimationFileDoesNotStopTheSubmission)
     ASSERT_FALSE(QFile::exists("bar2.avi"));
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
+    brickvault::ScoreSubmission submission = Through(proxy);
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Sent);
     EXPECT_FALSE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1);
-    EXPECT_EQ(window.progressStrip->FrameCount(), 0);
+    EXPECT_EQ(ProgressStrip(window)->FrameCount(), 0);
 }
 
 TEST_F(SubmitWindow, AnimationRunsOnUnseenBetweenSubmissions)
@@ -307,26 +338,26 @@ TEST_F(SubmitWindow, AnimationRunsOnUnseenBetweenSubmissions)
     ProvideAnimation();
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
+    brickvault::ScoreSubmission submission = Through(proxy);
     qint64 now = 0;
-    window.progressStrip->SetClock([&] { return now; });
-    window.exec();
-    ASSERT_TRUE(window.progressStrip->Active());
-    EXPECT_FALSE(window.progressStrip->Ticking());
-    const int frame = window.progressStrip->CurrentFrame();
+    ProgressStrip(window)->SetClock([&] { return now; });
+    window.Send(submission);
+    ASSERT_TRUE(ProgressStrip(window)->Active());
+    EXPECT_FALSE(ProgressStrip(window)->Ticking());
+    const int frame = ProgressStrip(window)->CurrentFrame();
 
-    now += 7 * window.progressStrip->FrameIntervalMs();
+    now += 7 * ProgressStrip(window)->FrameIntervalMs();
     int frameWhenShown = -1;
     bool tickingWhenShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (window.isVisible() && frameWhenShown < 0) {
-            frameWhenShown = window.progressStrip->CurrentFrame();
-            tickingWhenShown = window.progressStrip->Ticking();
+            frameWhenShown = ProgressStrip(window)->CurrentFrame();
+            tickingWhenShown = ProgressStrip(window)->Ticking();
         }
     });
     watch.start(0);
-    window.exec();
+    window.Send(submission);
     EXPECT_TRUE(tickingWhenShown);
     // Real ticks may have moved it on by the time the watch looked.
     EXPECT_GE((frameWhenShown - frame + 34) % 34, 7);
@@ -337,9 +368,9 @@ TEST_F(SubmitWindow, ResetConnectionEndsInSendError)
 {
     LoopbackServer proxy(Behaviour::ResetAfterAnswer, "HTTP/1.0 200 OK\r\nServer: t\r\n");
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
+    brickvault::ScoreSubmission submission = Through(proxy);
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     EXPECT_TRUE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1);
 }
@@ -368,12 +399,12 @@ TEST_F(SubmitWindow, MalformedOrSpecialAnimationFilesDoNotStopTheSubmission)
         FifoUnblocker unblocker("bar2.avi", TinyAvi(24, 2, {Frame24(1)}));
         LoopbackServer proxy(Behaviour::Answer);
         brickvault::SubmitWindow window(&mainWindow_);
-        FillIn(window, proxy);
+        brickvault::ScoreSubmission submission = Through(proxy);
         BoxAnswerer answerer(window);
-        EXPECT_EQ(window.exec(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(window.Send(submission), SubmissionOutcome::Sent) << c.what;
         EXPECT_FALSE(answerer.seen.shown) << c.what;
         EXPECT_EQ(proxy.connections(), 1) << c.what;
-        EXPECT_EQ(window.progressStrip->FrameCount(), 0) << c.what;
+        EXPECT_EQ(ProgressStrip(window)->FrameCount(), 0) << c.what;
     }
 }
 
@@ -394,8 +425,8 @@ TEST_F(SubmitWindow, CannotBeClosedWhileSending)
 {
     LoopbackServer proxy(Behaviour::NeverAnswer);
     brickvault::SubmitWindow window(&mainWindow_);
-    FillIn(window, proxy);
-    window.http.TimeOut = 1000;
+    brickvault::ScoreSubmission submission = Through(proxy);
+    window.SetPhaseTimeLimit(1000);
     int attempts = 0;
     bool closedEarly = false;
     QTimer pester;
@@ -413,7 +444,7 @@ TEST_F(SubmitWindow, CannotBeClosedWhileSending)
     });
     pester.start(20);
     BoxAnswerer answerer(window);
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     EXPECT_GT(attempts, 0);
     EXPECT_FALSE(closedEarly);
     EXPECT_TRUE(answerer.seen.shown); // it ended by the limit, not by a key

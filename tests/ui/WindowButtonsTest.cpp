@@ -36,10 +36,10 @@ const Qt::WindowFlags kOtherButtons = Qt::WindowContextHelpButtonHint | Qt::Wind
 
 TEST(WindowButtons, EachWindowAsksForExactlyItsOwnButtons)
 {
-    const HighScoreTable table;
+    Settings settings;
     const WindowButtons windows[] = {
-        {"main window", [] { return std::make_unique<MainWindow>(std::make_unique<brickvault::FixedSeedRandom>(1)); }, true, true},
-        {"high scores", [&table] { return std::make_unique<HighScoresWindow>(table); }, true, false},
+        {"main window", [&settings] { return std::make_unique<MainWindow>(settings, std::make_unique<brickvault::FixedSeedRandom>(1)); }, true, true},
+        {"high scores", [] { return std::make_unique<HighScoresWindow>(); }, true, false},
         {"name dialog", [] { return std::make_unique<NameDialog>(); }, false, false},
         {"about box", [] { return std::make_unique<AboutBox>(); }, true, false},
         {"online settings", [] { return std::make_unique<OnlineSettingsDialog>(); }, true, false},
@@ -67,8 +67,7 @@ TEST(WindowButtons, EachWindowAsksForExactlyItsOwnButtons)
 
 TEST(WindowButtons, HighScoresIsAToolWindow)
 {
-    const HighScoreTable table;
-    HighScoresWindow scores(table);
+    HighScoresWindow scores;
     EXPECT_EQ(scores.windowType(), Qt::Tool);
 }
 
