@@ -53,7 +53,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     nameField_ = new FilteredLineEdit(&NameDialog::NameCharacterAllowed, this);
     nameField_->setObjectName(QStringLiteral("nameField"));
     nameField_->setGeometry(32, 144, 257, 21);
-    nameField_->setMaxLength(20);
+    nameField_->setMaxLength(protocol::kMaxNameLength);
 
     addButton_ = new QPushButton(QStringLiteral("Add My Score"), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
