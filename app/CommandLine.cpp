@@ -218,7 +218,7 @@ std::string HelpText()
         "  best scores (highscore.dat) and the settings (settings.dat).\n"
         "\n"
         "Online scores:\n";
-    if (BuildHasOnlineScoreList()) {
+    if (net::BuildHasOnlineScoreList()) {
         text += "  A new high score can go to the online list at ";
         text += kScoreServerBaseAddress;
         text += ".\n"
@@ -235,7 +235,7 @@ std::string HelpText()
 std::string VersionText()
 {
     std::string text = "brickvault " BRICKVAULT_VERSION "\n";
-    if (BuildHasOnlineScoreList())
+    if (net::BuildHasOnlineScoreList())
         text += std::string("Score server: ") + kScoreServerBaseAddress + "\n";
     else
         text += "Score server: none (no online list)\n";

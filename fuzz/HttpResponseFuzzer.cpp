@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+using namespace brickvault::net;
+
 namespace {
 
 struct Outcome {

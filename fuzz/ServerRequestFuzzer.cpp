@@ -4,6 +4,7 @@
 // and sending that name again the game's way must give the same name back.
 #include "FuzzCheck.h"
 #include "HttpRequestReader.h"
+#include "ScoreProtocol.h"
 #include "ScoreRequestUrl.h"
 #include "Submission.h"
 
@@ -13,6 +14,10 @@
 
 #include <cstdint>
 #include <vector>
+
+using namespace brickvault::net;
+
+using namespace brickvault::server;
 
 namespace {
 
@@ -49,11 +54,11 @@ void CheckSubmission(const QByteArray& query)
     if (!result.submission)
         return;
     const QString& name = result.submission->name;
-    FUZZ_CHECK(!name.isEmpty() && name.size() <= kMaxNameLength);
+    FUZZ_CHECK(!name.isEmpty() && name.size() <= brickvault::protocol::kMaxNameLength);
     FUZZ_CHECK(result.submission->score >= 0);
-    const QByteArray again = "action=add&game=Brickvault&name=" + EncodeScoreQueryValue(name).toLatin1()
-                           + "&score=" + QByteArray::number(result.submission->score);
-    const SubmissionResult reread = ParseSubmissionQuery(QByteArray(again).replace(' ', "%20"));
+    // The query of the game's own address for that name and score.
+    const QByteArray again = ComposeScoreRequestUrl(QString(), name, result.submission->score).mid(1).toLatin1();
+    const SubmissionResult reread = ParseSubmissionQuery(again);
     FUZZ_CHECK(reread.submission && reread.submission->name == name);
 }
 

@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+namespace brickvault::net {
+
 void HttpClient::Abort()
 {
     if (running_)
@@ -46,7 +48,7 @@ void HttpClient::Follow(const QString& url, bool viaProxy, std::uint16_t proxyPo
 {
     QString address = url;
     for (int redirects = 0;; ++redirects) {
-        const HttpUrl parsed = ParseHttpUrl(address, Port);
+        const HttpUrl parsed = ParseHttpUrl(address);
         target = QStringLiteral("%1:%2%3").arg(parsed.host).arg(parsed.port).arg(parsed.target.section(u'?', 0, 0));
         const QByteArray request = viaProxy ? ProxyRequestText(address, parsed, Referer)
                                             : DirectRequestText(parsed, Referer);
@@ -65,3 +67,5 @@ void HttpClient::Follow(const QString& url, bool viaProxy, std::uint16_t proxyPo
         address = *next;
     }
 }
+
+} // namespace brickvault::net

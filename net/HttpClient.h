@@ -26,10 +26,10 @@
 
 #include <QString>
 
+namespace brickvault::net {
+
 class HttpClient {
 public:
-    // Server port used when the address names none; 0 means 80.
-    int Port = 0;
     // Limit in milliseconds for each waiting phase: lookup, connecting,
     // the status line, each header line, and the whole body.
     int TimeOut = 25000;
@@ -60,3 +60,5 @@ private:
     HttpAbortSwitch abortSwitch_;
     bool running_ = false;
 };
+
+} // namespace brickvault::net

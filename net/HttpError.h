@@ -5,7 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace brickvault::net {
+
 class HttpError : public std::runtime_error {
 public:
     explicit HttpError(const std::string& what) : std::runtime_error(what) {}
 };
+
+} // namespace brickvault::net

@@ -8,6 +8,8 @@
 
 #include <QEventLoop>
 
+namespace brickvault::net {
+
 void HttpAbortSwitch::Abort()
 {
     aborted_ = true;
@@ -31,3 +33,5 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
         throw HttpError(error);
     return response;
 }
+
+} // namespace brickvault::net

@@ -11,6 +11,8 @@
 
 class QEventLoop;
 
+namespace brickvault::net {
+
 struct HttpResponseSummary {
     int status = 0;
     QByteArray location;
@@ -41,3 +43,5 @@ HttpResponseSummary RunHttpExchange(const QString& host, std::uint16_t port,
                                     const QByteArray& request, int timeoutMs,
                                     QDeadlineTimer requestDeadline = QDeadlineTimer(QDeadlineTimer::Forever),
                                     HttpAbortSwitch* abortSwitch = nullptr);
+
+} // namespace brickvault::net

@@ -5,6 +5,8 @@
 
 #include "LoadableModule.h"
 
+namespace brickvault::net {
+
 const char* const kHttpExchangeModuleFileName = "brickvault_http.so";
 
 namespace {
@@ -33,3 +35,5 @@ const HttpExchangeModule* CurrentHttpExchangeModule()
         loadedModule = LoadHttpExchangeModule(HttpExchangeModulePath());
     return loadedModule;
 }
+
+} // namespace brickvault::net

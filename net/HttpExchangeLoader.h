@@ -6,6 +6,8 @@
 // version of HttpExchangeModule.h, no request can go out.
 #include <string>
 
+namespace brickvault::net {
+
 struct HttpExchangeModule;
 
 // The file name of the module, without a folder.
@@ -22,3 +24,5 @@ std::string HttpExchangeModulePath();
 // The module of this process, loaded on the first call; nullptr while it
 // cannot be loaded (each call tries again, and logs why it failed).
 const HttpExchangeModule* CurrentHttpExchangeModule();
+
+} // namespace brickvault::net

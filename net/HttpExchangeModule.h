@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace brickvault::net {
+
 struct HttpExchangeModule {
     // One exchange as RunHttpExchange describes it. Returns false, with
     // the failure's message in *error, where RunHttpExchange throws.
@@ -19,8 +21,11 @@ struct HttpExchangeModule {
 };
 
 // The module's one exported symbol: a C function returning its table. The
-// version in the name changes whenever this header or HttpExchange.h
-// changes, so that a module built from other ones is refused like a
-// missing one instead of being called with the wrong layout.
+// version in the name changes whenever the table or the values it passes
+// (this header, HttpExchange.h) change shape, so that a module built from
+// other ones is refused like a missing one instead of being called with the
+// wrong layout.
 using HttpExchangeModuleEntry = const HttpExchangeModule* (*)();
 inline constexpr const char* kHttpExchangeModuleEntry = "brickvault_http_exchange_v3";
+
+} // namespace brickvault::net

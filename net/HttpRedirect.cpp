@@ -5,6 +5,8 @@
 
 #include <QList>
 
+namespace brickvault::net {
+
 namespace {
 
 bool IsSchemeChar(char c, bool first)
@@ -146,3 +148,5 @@ std::optional<QString> RedirectTarget(const HttpUrl& current, const QByteArray& 
     const QByteArray folder = currentPath.left(currentPath.lastIndexOf('/') + 1);
     return Normalised(origin + folder + reference);
 }
+
+} // namespace brickvault::net

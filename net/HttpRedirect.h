@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace brickvault::net {
+
 struct HttpUrl;
 
 // 300, 301, 302, 303, 307 and 308 name the address to request next in
@@ -22,3 +24,5 @@ bool FollowsLocation(int status);
 // nullopt when there is nothing to follow: no Location, another scheme,
 // control characters, or an address that does not parse.
 std::optional<QString> RedirectTarget(const HttpUrl& current, const QByteArray& location);
+
+} // namespace brickvault::net

@@ -2,6 +2,8 @@
 
 #include "HttpUrl.h"
 
+namespace brickvault::net {
+
 namespace {
 
 // Addresses and names are 8-bit text on the wire.
@@ -34,3 +36,5 @@ QByteArray ProxyRequestText(const QString& address, const HttpUrl& url,
            "Host: " + Bytes(url.host) + "\r\n"
            + CommonTail(referer);
 }
+
+} // namespace brickvault::net

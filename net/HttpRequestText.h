@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace brickvault::net {
+
 struct HttpUrl;
 
 QByteArray DirectRequestText(const HttpUrl& url, const QString& referer);
@@ -12,3 +14,5 @@ QByteArray DirectRequestText(const HttpUrl& url, const QString& referer);
 // line still names the score server, not the proxy.
 QByteArray ProxyRequestText(const QString& address, const HttpUrl& url,
                             const QString& referer);
+
+} // namespace brickvault::net

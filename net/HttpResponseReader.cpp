@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace brickvault::net {
+
 namespace {
 
 QByteArray WithoutLineEnd(QByteArray line)
@@ -105,3 +107,5 @@ void HttpResponseReader::PeerClosed()
         FinishLine();
     phase_ = Phase::Complete;
 }
+
+} // namespace brickvault::net

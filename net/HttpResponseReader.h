@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+namespace brickvault::net {
+
 class HttpResponseReader {
 public:
     enum class Phase { StatusLine, Headers, Body, Complete };
@@ -62,3 +64,5 @@ private:
     qint64 contentLength_ = -1;
     qint64 bodyBytes_ = 0;
 };
+
+} // namespace brickvault::net

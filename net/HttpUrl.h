@@ -1,9 +1,11 @@
 #pragma once
-// Taking an http address apart into what the connection and the request
-// line need. Anything that is not a plain http address throws HttpError
-// before a single byte goes out.
+// The client's view of an http address (see Url.h, which takes it apart):
+// the parts as Qt strings, and every refusal as an HttpError before a single
+// byte goes out.
 #include <QString>
 #include <cstdint>
+
+namespace brickvault::net {
 
 struct HttpUrl {
     QString host;          // without the port
@@ -11,14 +13,12 @@ struct HttpUrl {
     QString target;        // path and query, always starting with "/"
 };
 
-// An address holding a control character (CR, LF, NUL, ...) is refused.
-// defaultPort is used when the address names no port (0 means 80).
-HttpUrl ParseHttpUrl(const QString& address, int defaultPort = 0);
+// A plain http address; https and every other scheme are refused, and so
+// is an address holding a control character (CR, LF, NUL, ...).
+HttpUrl ParseHttpUrl(const QString& address);
 
-// True for a host written as four dotted decimal numbers 0..255; such a
-// host is connected to directly, without a name lookup.
-bool IsDottedIPv4(const QString& host);
-
-// Turns a port number from a setting or an address into a TCP port,
-// refusing 0, negatives and anything above 65535 rather than wrapping.
+// Turns a port number from a setting into a TCP port, refusing 0,
+// negatives and anything above 65535 rather than wrapping.
 std::uint16_t CheckedPort(qint64 value, const char* what);
+
+} // namespace brickvault::net

@@ -5,4 +5,8 @@
 // into the same process, logs under the same name.
 #include <QLoggingCategory>
 
+namespace brickvault::net {
+
 Q_DECLARE_LOGGING_CATEGORY(lcNet)
+
+} // namespace brickvault::net

@@ -1,6 +1,9 @@
 #include "ScoreRequestUrl.h"
 
+#include "ScoreProtocol.h"
 #include "Windows1252.h"
+
+namespace brickvault::net {
 
 namespace {
 
@@ -31,12 +34,17 @@ QString EncodeScoreQueryValue(const QString& text)
     return out;
 }
 
-QString ComposeScoreRequestUrl(const QString& baseUrl, const QString& gameName,
-                               const QString& playerName, std::int32_t score)
+QString ComposeScoreRequestUrl(const QString& scriptAddress, const QString& playerName,
+                               std::int32_t score)
 {
-    QString url = baseUrl + QStringLiteral("?action=add&game=") + EncodeScoreQueryValue(gameName)
-                + QStringLiteral("&name=") + EncodeScoreQueryValue(playerName)
-                + QStringLiteral("&score=") + QString::number(score);
+    using namespace protocol;
+    const auto text = [](std::string_view ascii) { return QLatin1String(ascii.data(), qsizetype(ascii.size())); };
+    QString url = scriptAddress + u'?' + text(kActionKey) + u'=' + text(kAddAction)
+                + u'&' + text(kGameKey) + u'=' + EncodeScoreQueryValue(text(kGameName))
+                + u'&' + text(kNameKey) + u'=' + EncodeScoreQueryValue(playerName)
+                + u'&' + text(kScoreKey) + u'=' + QString::number(score);
     url.replace(u' ', QStringLiteral("%20"));
     return url;
 }
+
+} // namespace brickvault::net

@@ -1,29 +1,25 @@
 #include "ScoreServer.h"
 
+#include "ScoreProtocol.h"
+#include "Url.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
 
-namespace brickvault {
+namespace brickvault::net {
 
 namespace {
 
-// The host of "http://HOST[:PORT][/...]", in lower case, without trailing
-// dots; empty when there is none.
+// The host of an http or https address, in lower case, without trailing
+// dots; empty when the address does not parse or names no host.
 std::string HostOf(std::string_view address)
 {
-    constexpr std::string_view kScheme = "http://";
-    if (address.size() >= kScheme.size()) {
-        std::string scheme(address.substr(0, kScheme.size()));
-        std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        if (scheme == kScheme)
-            address.remove_prefix(kScheme.size());
-    }
-    std::string host(address.substr(0, address.find_first_of(":/")));
+    const url::ParsedUrl parsed = url::ParseUrl(address);
+    if (!parsed.url)
+        return {};
+    std::string host = parsed.url->host;
     std::transform(host.begin(), host.end(), host.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     while (!host.empty() && host.back() == '.')
         host.pop_back();
     return host;
@@ -39,6 +35,11 @@ bool IsUnder(std::string_view host, std::string_view domain)
 
 } // namespace
 
+std::string ScoreScriptAddress()
+{
+    return std::string(kScoreServerBaseAddress) + std::string(protocol::kScriptPath);
+}
+
 bool HasOnlineScoreList(std::string_view baseAddress)
 {
     static constexpr std::array<std::string_view, 6> kReserved = {
@@ -52,4 +53,4 @@ bool HasOnlineScoreList(std::string_view baseAddress)
 
 bool BuildHasOnlineScoreList() { return HasOnlineScoreList(kScoreServerBaseAddress); }
 
-} // namespace brickvault
+} // namespace brickvault::net

@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+namespace brickvault::server {
+
 Acceptor::Acceptor(qintptr listeningDescriptor, NewConnection onConnection, Notice notice)
     : descriptor_(listeningDescriptor),
       onConnection_(std::move(onConnection)),
@@ -70,3 +72,5 @@ void Acceptor::Resume()
     retry_.stop();
     notifier_.setEnabled(true);
 }
+
+} // namespace brickvault::server

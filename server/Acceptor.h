@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace brickvault::server {
+
 class Acceptor : public QObject {
 public:
     using NewConnection = std::function<void(qintptr descriptor)>;
@@ -42,3 +44,5 @@ private:
     bool paused_ = false; // not watching the listening socket
     bool short_ = false;  // of descriptors, since the last notice
 };
+
+} // namespace brickvault::server

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace brickvault::server {
+
 QByteArray EscapedForLog(const QByteArray& text)
 {
     static const char kHex[] = "0123456789abcdef";
@@ -33,3 +35,5 @@ QByteArray CommonLogLine(const QString& clientAddress, const QDateTime& when,
          + QByteArray::number(status) + ' '
          + (bodyBytes > 0 ? QByteArray::number(bodyBytes) : QByteArray("-")) + '\n';
 }
+
+} // namespace brickvault::server

@@ -7,7 +7,11 @@
 #include <QDateTime>
 #include <QString>
 
+namespace brickvault::server {
+
 QByteArray CommonLogLine(const QString& clientAddress, const QDateTime& when,
                          const QByteArray& requestLine, int status, qint64 bodyBytes);
 
 QByteArray EscapedForLog(const QByteArray& text);
+
+} // namespace brickvault::server

@@ -1,5 +1,7 @@
 #include "BackupOptions.h"
 
+namespace brickvault::server {
+
 QString BackupHelpText()
 {
     return QStringLiteral(
@@ -55,3 +57,5 @@ ParsedBackup ParseBackupOptions(const QStringList& arguments, const EnvironmentL
     result.options = options;
     return result;
 }
+
+} // namespace brickvault::server

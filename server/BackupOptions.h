@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace brickvault::server {
+
 struct BackupOptions {
     QString databaseUrl; // as for the server, with the same default
     QString target;      // the new file the copy goes to
@@ -22,3 +24,5 @@ struct ParsedBackup {
 ParsedBackup ParseBackupOptions(const QStringList& arguments, const EnvironmentLookup& env);
 
 QString BackupHelpText();
+
+} // namespace brickvault::server

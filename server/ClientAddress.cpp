@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace brickvault::server {
+
 namespace {
 
 bool AllDigits(QStringView text, int maxLength)
@@ -142,3 +144,5 @@ QHostAddress ResolveClient(const QHostAddress& peer, const QList<QByteArray>& fo
     }
     return client;
 }
+
+} // namespace brickvault::server

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace brickvault::server {
+
 // An IPv4 address mapped into IPv6 (::ffff:a.b.c.d, as a socket listening on
 // both families reports IPv4 peers) as the plain IPv4 address it is.
 QHostAddress Unmapped(const QHostAddress& address);
@@ -51,3 +53,5 @@ std::optional<QHostAddress> ForwardedAddress(const QByteArray& entry);
 // trusted hop, which is then the client.
 QHostAddress ResolveClient(const QHostAddress& peer, const QList<QByteArray>& forwardedFor,
                            const TrustedProxies& trusted);
+
+} // namespace brickvault::server

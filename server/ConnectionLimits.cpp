@@ -1,5 +1,7 @@
 #include "ConnectionLimits.h"
 
+namespace brickvault::server {
+
 ConnectionLimits::Verdict ConnectionLimits::Open(const QString& client)
 {
     ++open_;
@@ -22,3 +24,5 @@ void ConnectionLimits::Close(const QString& client)
     if (it != perClient_.end() && --it.value() <= 0)
         perClient_.erase(it);
 }
+
+} // namespace brickvault::server

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+namespace brickvault::server {
+
 class ConnectionLimits {
 public:
     enum class Verdict { Serve, OverTotal, OverClient };
@@ -26,3 +28,5 @@ private:
     int open_ = 0;
     QHash<QString, int> perClient_;
 };
+
+} // namespace brickvault::server

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace brickvault::server {
+
 namespace {
 
 using Kind = DatabaseError::Kind;
@@ -108,3 +110,5 @@ qint64 BackupDatabase(const DatabaseUrl& url, const QString& target)
     Sync(targetInfo.absolutePath());
     return scores;
 }
+
+} // namespace brickvault::server

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace brickvault::server {
+
 // Copies the database at url into the new file target and syncs it to
 // disk; the number of scores copied. Throws DatabaseError, and then leaves
 // no target behind. A target that exists is refused, as is PostgreSQL.
@@ -15,3 +17,5 @@ qint64 BackupDatabase(const DatabaseUrl& url, const QString& target);
 
 // What to run instead for a PostgreSQL database.
 QString PostgresqlBackupAdvice(const DatabaseUrl& url, const QString& target);
+
+} // namespace brickvault::server

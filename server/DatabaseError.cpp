@@ -1,5 +1,7 @@
 #include "DatabaseError.h"
 
+namespace brickvault::server {
+
 const char* KindName(DatabaseError::Kind kind)
 {
     switch (kind) {
@@ -20,3 +22,5 @@ const char* KindName(DatabaseError::Kind kind)
     }
     return "other";
 }
+
+} // namespace brickvault::server

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace brickvault::server {
+
 class DatabaseError : public std::runtime_error {
 public:
     enum class Kind {
@@ -31,3 +33,5 @@ private:
 
 // A short name of the kind for the log: "disk full", "locked", ...
 const char* KindName(DatabaseError::Kind kind);
+
+} // namespace brickvault::server

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace brickvault::server {
+
 bool DatabaseFile::Remember(const QString& path)
 {
     struct stat status {};
@@ -37,3 +39,5 @@ QString DatabaseFile::OpenDescriptorPath() const
     }
     return QString();
 }
+
+} // namespace brickvault::server

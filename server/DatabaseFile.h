@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+namespace brickvault::server {
+
 class DatabaseFile {
 public:
     enum class State { Same, Gone, Replaced };
@@ -29,3 +31,5 @@ private:
 
 // The write-ahead log SQLite keeps beside a database file.
 inline QString WriteAheadLogOf(const QString& path) { return path + QStringLiteral("-wal"); }
+
+} // namespace brickvault::server

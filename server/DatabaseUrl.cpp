@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+namespace brickvault::server {
+
 namespace {
 
 QString Decoded(const QString& text)
@@ -101,3 +103,5 @@ QString DescribeDatabase(const DatabaseUrl& url)
         .arg(url.user, url.host, url.port > 0 ? QStringLiteral(":%1").arg(url.port) : QString(),
              url.database);
 }
+
+} // namespace brickvault::server

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace brickvault::server {
+
 struct DatabaseUrl {
     enum class Kind { Sqlite, Postgresql };
     Kind kind = Kind::Sqlite;
@@ -24,3 +26,5 @@ QString DescribeDatabase(const DatabaseUrl& url);
 
 // Empty with error set when the text is not one of the forms above.
 std::optional<DatabaseUrl> ParseDatabaseUrl(const QString& text, QString* error);
+
+} // namespace brickvault::server

@@ -4,6 +4,8 @@
 
 #include <future>
 
+namespace brickvault::server {
+
 DatabaseWorker::DatabaseWorker(OpenStore open, DatabaseWorkerLimits limits, Clock clock)
     : open_(std::move(open)), limits_(limits), clock_(std::move(clock))
 {
@@ -293,3 +295,5 @@ void DatabaseWorker::WarningsOver()
     for (const QString& line : warnings_.Flush())
         qCWarning(lcServer).noquote() << line;
 }
+
+} // namespace brickvault::server

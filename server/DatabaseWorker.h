@@ -38,6 +38,8 @@
 #include <mutex>
 #include <thread>
 
+namespace brickvault::server {
+
 struct DatabaseWorkerLimits {
     int maxWaiting = 1024;         // submissions waiting at once; more are refused
     int maxBatch = 512;            // submissions in one transaction
@@ -141,3 +143,5 @@ private:
 
     std::thread thread_;
 };
+
+} // namespace brickvault::server

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace brickvault::server {
+
 namespace {
 
 bool IsTokenChar(char c)
@@ -143,3 +145,5 @@ HttpRequestReader::State HttpRequestReader::ParseHead(const QByteArray& head)
         return Fail(400, "HTTP/1.1 needs one Host header");
     return state_ = State::Complete;
 }
+
+} // namespace brickvault::server

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPair>
 
+namespace brickvault::server {
+
 struct HttpRequest {
     QByteArray method;   // "GET"
     QByteArray target;   // origin-form "/path?query" or absolute-form "http://host/path"
@@ -47,3 +49,5 @@ private:
     int failureStatus_ = 0;
     QByteArray failureReason_;
 };
+
+} // namespace brickvault::server

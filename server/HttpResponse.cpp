@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace brickvault::server {
+
 QByteArray ReasonPhrase(int status)
 {
     switch (status) {
@@ -62,3 +64,5 @@ QByteArray HttpResponse::Serialize(bool headOnly, const QByteArray& date) const
         out += body;
     return out;
 }
+
+} // namespace brickvault::server

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPair>
 
+namespace brickvault::server {
+
 struct HttpResponse {
     int status = 200;
     QByteArray contentType = "text/plain; charset=utf-8";
@@ -25,3 +27,5 @@ QByteArray ReasonPhrase(int status);
 
 // A time as HTTP writes it (IMF-fixdate): "Sun, 06 Nov 1994 08:49:37 GMT".
 QByteArray HttpDate(const QDateTime& when);
+
+} // namespace brickvault::server

@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace brickvault::server {
+
 HttpServer::HttpServer(HttpServerLimits limits, Handler handler, LogSink log)
     : limits_(limits),
       handler_(std::move(handler)),
@@ -187,3 +189,5 @@ void HttpServer::Log(const QString& client, const QByteArray& requestLine, int s
     if (log_)
         log_(CommonLogLine(client, QDateTime::currentDateTimeUtc(), requestLine, status, bodyBytes));
 }
+
+} // namespace brickvault::server

@@ -21,6 +21,8 @@
 
 class QTcpSocket;
 
+namespace brickvault::server {
+
 struct HttpServerLimits {
     int maxConnections = 256;
     int requestTimeoutMs = 10000;
@@ -73,3 +75,5 @@ private:
     std::unique_ptr<Acceptor> acceptor_;
     QTcpServer server_;
 };
+
+} // namespace brickvault::server

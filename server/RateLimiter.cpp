@@ -1,5 +1,7 @@
 #include "RateLimiter.h"
 
+namespace brickvault::server {
+
 bool RateLimiter::Allow(const QString& address, std::int64_t nowMs)
 {
     if (nowMs - lastSweepMs_ >= windowMs_)
@@ -23,3 +25,5 @@ void RateLimiter::ForgetQuiet(std::int64_t nowMs)
             ++it;
     }
 }
+
+} // namespace brickvault::server

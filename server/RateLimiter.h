@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 
+namespace brickvault::server {
+
 class RateLimiter {
 public:
     RateLimiter(int limit, std::int64_t windowMs) : limit_(limit), windowMs_(windowMs) {}
@@ -26,3 +28,5 @@ private:
     QHash<QString, std::deque<std::int64_t>> recent_;
     std::int64_t lastSweepMs_ = 0;
 };
+
+} // namespace brickvault::server

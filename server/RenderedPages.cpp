@@ -1,5 +1,7 @@
 #include "RenderedPages.h"
 
+namespace brickvault::server {
+
 QByteArray RenderedPages::Get(const QByteArray& path, std::uint64_t listsVersion, const Render& render)
 {
     const auto kept = pages_.constFind(path);
@@ -9,3 +11,5 @@ QByteArray RenderedPages::Get(const QByteArray& path, std::uint64_t listsVersion
     pages_.insert(path, Page{listsVersion, body});
     return body;
 }
+
+} // namespace brickvault::server

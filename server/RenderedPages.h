@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace brickvault::server {
+
 class RenderedPages {
 public:
     using Render = std::function<QByteArray()>;
@@ -23,3 +25,5 @@ private:
     };
     QHash<QByteArray, Page> pages_;
 };
+
+} // namespace brickvault::server

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace brickvault::server {
+
 namespace {
 
 QString IsoTime(std::int64_t seconds)
@@ -30,3 +32,5 @@ QByteArray RenderScoreJson(const ScoreLists& lists)
     }
     return QJsonDocument(document).toJson(QJsonDocument::Compact) + '\n';
 }
+
+} // namespace brickvault::server

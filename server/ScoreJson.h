@@ -7,4 +7,8 @@
 
 #include <QByteArray>
 
+namespace brickvault::server {
+
 QByteArray RenderScoreJson(const ScoreLists& lists);
+
+} // namespace brickvault::server

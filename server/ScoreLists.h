@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace brickvault::server {
+
 struct ScoreList {
     QString key;     // "allTime", "last7Days", "today"
     QString title;   // "All time", ...
@@ -18,3 +20,5 @@ struct ScoreLists {
     std::int64_t generatedAt = 0; // seconds since 1970, UTC
     QList<ScoreList> lists;
 };
+
+} // namespace brickvault::server

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+namespace brickvault::server {
+
 namespace {
 
 // The purple backdrop, the yellow title and the dark panels of the game's
@@ -91,3 +93,5 @@ QByteArray RenderScorePage(const ScoreLists& lists)
         "</body></html>\n");
     return html.toUtf8();
 }
+
+} // namespace brickvault::server

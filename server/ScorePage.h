@@ -6,7 +6,11 @@
 #include <QByteArray>
 #include <QString>
 
+namespace brickvault::server {
+
 QByteArray RenderScorePage(const ScoreLists& lists);
 
 // Text made safe for HTML element content and attribute values.
 QString HtmlEscaped(const QString& text);
+
+} // namespace brickvault::server

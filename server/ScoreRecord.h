@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+namespace brickvault::server {
+
 struct ScoreRecord {
     QString name;               // as the player wrote it, at most 20 characters
     std::int32_t score = 0;     // 0 .. 2147483647
     std::int64_t submittedAt = 0; // seconds since 1970, UTC
     QString address;            // the client's IP address, as text
 };
+
+} // namespace brickvault::server

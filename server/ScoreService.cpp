@@ -1,27 +1,33 @@
 #include "ScoreService.h"
 
 #include "ClientAddress.h"
-#include "HttpError.h"
-#include "HttpUrl.h"
 #include "ScoreJson.h"
 #include "ScorePage.h"
+#include "ScoreProtocol.h"
 #include "Submission.h"
+#include "Url.h"
 
 #include <algorithm>
 #include <iterator>
+
+namespace brickvault::server {
+
+namespace {
+
+QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
+
+} // namespace
 
 bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& query)
 {
     QByteArray originForm = target;
     if (!target.startsWith('/')) {
         // Absolute-form, as a proxy forwards the game's request.
-        if (!target.toLower().startsWith("http://"))
+        const url::ParsedUrl parsed =
+            url::ParseHttpUrl(std::string_view(target.constData(), std::size_t(target.size())));
+        if (!parsed.url)
             return false;
-        try {
-            originForm = ParseHttpUrl(QString::fromLatin1(target)).target.toLatin1();
-        } catch (const HttpError&) {
-            return false;
-        }
+        originForm = QByteArray::fromStdString(parsed.url->target);
     }
     const qsizetype mark = originForm.indexOf('?');
     path = mark < 0 ? originForm : originForm.left(mark);
@@ -38,8 +44,9 @@ struct ScoreService::Route {
 };
 
 const ScoreService::Route ScoreService::kRoutes[] = {
-    {"/php/score.php/", false, &ScoreService::Submit},
-    {"/php/score.php", false, &ScoreService::Submit},
+    {Bytes(protocol::kScriptPath), false, &ScoreService::Submit},
+    // The script without its trailing slash, as web servers take it too.
+    {Bytes(protocol::kScriptPath).chopped(1), false, &ScoreService::Submit},
     {"/", true, &ScoreService::Page},
     {"/scores.json", true, &ScoreService::Json},
     {"/healthz", true, &ScoreService::Health},
@@ -127,3 +134,5 @@ void ScoreService::Submit(const QByteArray& query, const QString& clientAddress,
     if (!queued)
         reply(HttpResponse::Text(503, "server busy, try again later\n"));
 }
+
+} // namespace brickvault::server

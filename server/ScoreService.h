@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace brickvault::server {
+
 class ScoreService {
 public:
     using Clock = std::function<std::int64_t()>; // milliseconds since 1970, UTC
@@ -52,3 +54,5 @@ private:
 // The path and query of a request target in origin-form or absolute-form;
 // false for anything else.
 bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& query);
+
+} // namespace brickvault::server

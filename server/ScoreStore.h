@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace brickvault::server {
+
 class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
@@ -29,3 +31,5 @@ public:
     // gone) is found without a submission. Throws DatabaseError.
     virtual void ProbeWrite() = 0;
 };
+
+} // namespace brickvault::server

@@ -1,3 +1,7 @@
 #include "ServerLog.h"
 
+namespace brickvault::server {
+
 Q_LOGGING_CATEGORY(lcServer, "brickvault.server", QtWarningMsg)
+
+} // namespace brickvault::server

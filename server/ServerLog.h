@@ -3,4 +3,8 @@
 // under the category brickvault.server.
 #include <QLoggingCategory>
 
+namespace brickvault::server {
+
 Q_DECLARE_LOGGING_CATEGORY(lcServer)
+
+} // namespace brickvault::server

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace brickvault::server {
+
 namespace {
 
 bool ParsePositive(const QString& text, int min, int max, int& out)
@@ -170,3 +172,5 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
     result.options = options;
     return result;
 }
+
+} // namespace brickvault::server

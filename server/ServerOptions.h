@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace brickvault::server {
+
 struct ServerOptions {
     QHostAddress listenAddress = QHostAddress(QHostAddress::LocalHost);
     quint16 listenPort = 8080;
@@ -44,3 +46,5 @@ bool ParseListenAddress(const QString& text, QHostAddress& address, quint16& por
 QString DefaultDatabaseUrl(const EnvironmentLookup& env);
 
 QString ServerHelpText();
+
+} // namespace brickvault::server

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace brickvault::server {
+
 namespace {
 
 using Kind = DatabaseError::Kind;
@@ -476,3 +478,4 @@ QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)
     return records;
 }
 
+} // namespace brickvault::server

@@ -24,6 +24,8 @@
 
 class QSqlQuery;
 
+namespace brickvault::server {
+
 class SqlScoreStore : public ScoreStore {
 public:
     // The version Open() migrates to.
@@ -89,3 +91,5 @@ private:
     bool fileMoved_ = false; // the last check found it gone or replaced
     int failuresInARow_ = 0;
 };
+
+} // namespace brickvault::server

@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+namespace brickvault::server {
+
 StopSignals::StopSignals()
     : signalPipe_(std::make_unique<brickvault::SignalPipe>(
           std::initializer_list<int>{SIGTERM, SIGINT}, [this](int number) {
@@ -19,3 +21,5 @@ StopSignals::StopSignals()
 
 // Puts the default handlers back.
 StopSignals::~StopSignals() = default;
+
+} // namespace brickvault::server

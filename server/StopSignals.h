@@ -9,6 +9,8 @@ namespace brickvault {
 class SignalPipe;
 }
 
+namespace brickvault::server {
+
 class StopSignals : public QObject {
 public:
     // Installs the handlers; the application quits on the first signal.
@@ -21,3 +23,5 @@ private:
     std::unique_ptr<brickvault::SignalPipe> signalPipe_;
     int received_ = 0;
 };
+
+} // namespace brickvault::server

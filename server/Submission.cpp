@@ -1,8 +1,11 @@
 #include "Submission.h"
 
+#include "ScoreProtocol.h"
 #include "Windows1252.h"
 
 #include <QList>
+
+namespace brickvault::server {
 
 namespace {
 
@@ -66,11 +69,12 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
         if (equals < 0)
             return Refuse(QStringLiteral("a query part without \"=\""));
         const QByteArray key = pair.left(equals);
-        std::optional<QByteArray>* slot = key == "action" ? &action
-                                        : key == "game"   ? &game
-                                        : key == "name"   ? &name
-                                        : key == "score"  ? &score
-                                                          : nullptr;
+        const std::string_view keyText(key.constData(), std::size_t(key.size()));
+        std::optional<QByteArray>* slot = keyText == protocol::kActionKey ? &action
+                                        : keyText == protocol::kGameKey   ? &game
+                                        : keyText == protocol::kNameKey   ? &name
+                                        : keyText == protocol::kScoreKey  ? &score
+                                                                          : nullptr;
         if (!slot)
             return Refuse(QStringLiteral("unknown key ") + QString::fromLatin1(key.left(40)));
         if (slot->has_value())
@@ -85,18 +89,18 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
     }
     if (!action || !game || !name || !score)
         return Refuse(QStringLiteral("missing key: action, game, name and score are needed"));
-    if (*action != "add")
+    if (std::string_view(action->constData(), std::size_t(action->size())) != protocol::kAddAction)
         return Refuse(QStringLiteral("unknown action"));
-    if (*game != kGameName)
+    if (std::string_view(game->constData(), std::size_t(game->size())) != protocol::kGameName)
         return Refuse(QStringLiteral("unknown game"));
 
     const std::u16string text = brickvault::windows1252::Decode(std::string_view(name->constData(), std::size_t(name->size())));
     if (text.empty())
         return Refuse(QStringLiteral("empty name"));
-    if (text.size() > std::size_t(kMaxNameLength))
-        return Refuse(QStringLiteral("name longer than 20 characters"));
+    if (text.size() > std::size_t(protocol::kMaxNameLength))
+        return Refuse(QStringLiteral("name longer than %1 characters").arg(protocol::kMaxNameLength));
     for (char16_t c : text)
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        if (!protocol::IsNameCharacter(c))
             return Refuse(QStringLiteral("control character in name"));
 
     const auto points = ParseScore(*score);
@@ -104,3 +108,5 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
         return Refuse(QStringLiteral("score is not a number from 0 to 2147483647"));
     return {Submission{QString::fromStdU16String(text), *points}, QString()};
 }
+
+} // namespace brickvault::server

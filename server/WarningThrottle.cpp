@@ -1,5 +1,7 @@
 #include "WarningThrottle.h"
 
+namespace brickvault::server {
+
 WarningThrottle::WarningThrottle(std::chrono::milliseconds interval, Clock clock)
     : interval_(interval), clock_(std::move(clock))
 {
@@ -37,3 +39,5 @@ QStringList WarningThrottle::Flush()
     lines.sort();
     return lines;
 }
+
+} // namespace brickvault::server

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+namespace brickvault::server {
+
 class WarningThrottle {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -36,3 +38,5 @@ private:
     Clock clock_;
     QHash<QString, Seen> seen_;
 };
+
+} // namespace brickvault::server

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 
+namespace brickvault::server {
 namespace {
 
 void WriteError(const QByteArray& text)
@@ -71,9 +72,11 @@ int RunBackup(const QStringList& arguments)
 }
 
 } // namespace
+} // namespace brickvault::server
 
 int main(int argc, char** argv)
 {
+    using namespace brickvault::server;
     QCoreApplication app(argc, argv);
     if (app.arguments().value(1) == u"backup")
         return RunBackup(app.arguments().mid(2));

@@ -3,6 +3,8 @@
 // as, so that the bytes with no meaning (name slots past the name, filler)
 // are written back exactly as they were read.
 
+#include "ScoreProtocol.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +15,8 @@ namespace brickvault {
 class THighScoreEntry {
 public:
     static constexpr int kRecordSize = 28;
-    static constexpr int kNameCapacity = 20;
+    // Room for the longest name a player can give.
+    static constexpr int kNameCapacity = protocol::kMaxNameLength;
     using Record = std::array<std::uint8_t, kRecordSize>;
 
     // The name as 8-bit (Windows-1252) characters. A length byte above 20 reads
@@ -36,6 +39,7 @@ private:
     static constexpr int kLengthOffset = 0;
     static constexpr int kNameOffset = 1;
     static constexpr int kScoreOffset = 24;
+    static_assert(kNameOffset + kNameCapacity <= kScoreOffset, "the name slots end before the score");
 
     Record record_{}; // all zero until loaded or set: empty name, score 0
 };

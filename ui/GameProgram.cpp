@@ -91,7 +91,7 @@ void GameProgram::FirstShown()
     settings_.FirstStarted = false; // cleared first: the notice is shown once, whatever happens next
     // The notice speaks only of the online list; a build without one has
     // nothing to tell, and the first start counts as done all the same.
-    if (BuildHasOnlineScoreList())
+    if (net::BuildHasOnlineScoreList())
         ShowFirstRunNotice(mainWindow_.get());
 }
 
@@ -100,7 +100,7 @@ void GameProgram::LoadSettings()
     // A build without an online list starts a new player with sending off;
     // a settings file that exists keeps what it says.
     Settings newPlayer;
-    newPlayer.Online.Submit = BuildHasOnlineScoreList();
+    newPlayer.Online.Submit = net::BuildHasOnlineScoreList();
     settings_ = ReadExistingSettings(kSettingsFile).value_or(newPlayer);
     mainWindow_->SettingsLoaded();
 }

@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 #include "FilteredLineEdit.h"
+#include "ScoreProtocol.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -52,7 +53,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     nameField_ = new FilteredLineEdit(&NameDialog::NameCharacterAllowed, this);
     nameField_->setObjectName(QStringLiteral("nameField"));
     nameField_->setGeometry(32, 144, 257, 21);
-    nameField_->setMaxLength(20);
+    nameField_->setMaxLength(protocol::kMaxNameLength);
 
     addButton_ = new QPushButton(QStringLiteral("Add My Score"), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
@@ -85,15 +86,12 @@ NameDialog::Answer NameDialog::AskName(int points, const QString& offered)
 char NameDialog::NameKeyFilter(char key)
 {
     const unsigned char c = static_cast<unsigned char>(key);
-    const bool allowed = c == 8 || c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                         (c >= 'a' && c <= 'z');
-    return allowed ? key : '\0';
+    return c == 8 || protocol::IsTypedNameCharacter(c) ? key : '\0';
 }
 
 bool NameDialog::NameCharacterAllowed(char32_t character)
 {
-    return character < 0x80 && character != 8 &&
-           NameKeyFilter(static_cast<char>(character)) != '\0';
+    return protocol::IsTypedNameCharacter(character);
 }
 
 void NameDialog::FitTexts()

@@ -33,8 +33,8 @@ constexpr double kOpacity = 200.0 / 255.0;
 // The address of the submission's GET on this build's score server.
 QString RequestUrl(const ScoreSubmission& submission)
 {
-    return ComposeScoreRequestUrl(QString::fromLatin1(kScoreServerBaseAddress) + kScoreScriptPath,
-                                  QStringLiteral("Brickvault"), submission.name, submission.score);
+    return net::ComposeScoreRequestUrl(QString::fromStdString(net::ScoreScriptAddress()), submission.name,
+                                       submission.score);
 }
 
 } // namespace

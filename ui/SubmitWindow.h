@@ -45,7 +45,7 @@ public:
     void AbortSubmission() { http_.Abort(); }
 
     // The request's client, as it is set up.
-    const HttpClient& Client() const { return http_; }
+    const net::HttpClient& Client() const { return http_; }
     // How long each phase of the request may wait (HttpClient::TimeOut).
     void SetPhaseTimeLimit(int milliseconds) { http_.TimeOut = milliseconds; }
 
@@ -72,7 +72,7 @@ private:
     QLabel* statusLabel_;
     AviAnimation* progressStrip_;
     QTimer* submitTimer_;
-    HttpClient http_;
+    net::HttpClient http_;
     ScoreSubmission submission_;
     SubmissionOutcome outcome_ = SubmissionOutcome::Failed;
     bool shownBefore_ = false;

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+namespace brickvault::net {
 namespace {
 
 bool Run(const QString& host, std::uint16_t port, const QByteArray& request, int timeoutMs,
@@ -24,8 +25,9 @@ bool Run(const QString& host, std::uint16_t port, const QByteArray& request, int
 const HttpExchangeModule kModule{&Run};
 
 } // namespace
+} // namespace brickvault::net
 
-extern "C" Q_DECL_EXPORT const HttpExchangeModule* brickvault_http_exchange_v3()
+extern "C" Q_DECL_EXPORT const brickvault::net::HttpExchangeModule* brickvault_http_exchange_v3()
 {
-    return &kModule;
+    return &brickvault::net::kModule;
 }

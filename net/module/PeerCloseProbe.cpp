@@ -5,6 +5,8 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+namespace brickvault::net {
+
 PeerCloseProbe::PeerCloseProbe(qintptr descriptor)
 {
     if (descriptor >= 0)
@@ -30,3 +32,5 @@ bool PeerCloseProbe::ClosedInOrder() const
     // connection straight to CLOSE.
     return info.tcpi_state == TCP_CLOSE_WAIT;
 }
+
+} // namespace brickvault::net

@@ -6,6 +6,8 @@
 // gone, and the kernel's TCP state then says how the peer ended it.
 #include <QtGlobal>
 
+namespace brickvault::net {
+
 class PeerCloseProbe {
 public:
     // descriptor: a connected TCP socket's descriptor; it is duplicated,
@@ -23,3 +25,5 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+} // namespace brickvault::net

@@ -2,9 +2,9 @@
 
 #include "HttpError.h"
 #include "HttpResponseReader.h"
-#include "HttpUrl.h"
 #include "NetLog.h"
 #include "PeerCloseProbe.h"
+#include "Url.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <optional>
+
+namespace brickvault::net {
 
 namespace {
 
@@ -66,7 +68,7 @@ private:
 
 QHostAddress LookUpIPv4(const QString& host, int timeoutMs, LocalWait& wait)
 {
-    if (IsDottedIPv4(host))
+    if (url::IsDottedIPv4(host.toStdString()))
         return QHostAddress(host);
 
     qCDebug(lcNet) << "looking up host" << host;
@@ -191,3 +193,5 @@ HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
     socket.abort();
     return {reader.status(), reader.location()};
 }
+
+} // namespace brickvault::net

@@ -4,7 +4,11 @@
 // HttpError on every failure.
 #include "HttpExchange.h"
 
+namespace brickvault::net {
+
 HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
                                       const QByteArray& request, int timeoutMs,
                                       QDeadlineTimer requestDeadline,
                                       HttpAbortSwitch* abortSwitch);
+
+} // namespace brickvault::net

@@ -20,7 +20,7 @@ const QString kServer = QStringLiteral(LOOPBACK_SERVER);
 TEST(LoopbackAddresses, ScoreServerIsTheBaseAddressWithoutTheScriptPath)
 {
     EXPECT_EQ(QString::fromLatin1(kScoreServerBaseAddress), kServer);
-    EXPECT_EQ(QString::fromLatin1(kScoreServerBaseAddress) + kScoreScriptPath,
+    EXPECT_EQ(QString::fromStdString(net::ScoreScriptAddress()),
               kServer + QStringLiteral("/php/score.php/"));
 }
 

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(StartupWithoutOnlineList, TheBuildIsOneWithoutAList)
 {
-    ASSERT_FALSE(BuildHasOnlineScoreList()) << kScoreServerBaseAddress;
+    ASSERT_FALSE(net::BuildHasOnlineScoreList()) << kScoreServerBaseAddress;
 }
 
 TEST_F(StartupWithoutOnlineList, ANewPlayerGetsNoNoticeAndSendingOff)

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace brickvault::net;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brickvault::net;
+
 namespace {
 
 using Behaviour = LoopbackServer::Behaviour;

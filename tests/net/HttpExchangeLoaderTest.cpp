@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 
+using namespace brickvault::net;
+
 namespace {
 
 struct NotAModule {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brickvault::net;
+
 using Phase = HttpResponseReader::Phase;
 
 TEST(HttpResponseReader, ReadsStatusHeadersAndCountsTheBody)

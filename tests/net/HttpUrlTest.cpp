@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+using namespace brickvault::net;
+
+// How addresses are taken apart is tested in tests/url; these check what the
+// client makes of it: Qt strings, and every refusal an HttpError.
+
 TEST(HttpUrl, SplitsHostPortAndTarget)
 {
     const HttpUrl url = ParseHttpUrl("http://scores.brickvault.example/php/score.php/?a=1");
@@ -18,12 +23,6 @@ TEST(HttpUrl, ExplicitPortIsTakenOffTheHost)
     EXPECT_EQ(url.host, "example.org");
     EXPECT_EQ(url.port, 8080);
     EXPECT_EQ(url.target, "/x");
-}
-
-TEST(HttpUrl, PortSettingIsTheDefaultWhenTheAddressNamesNone)
-{
-    EXPECT_EQ(ParseHttpUrl("http://h/x", 8081).port, 8081);
-    EXPECT_EQ(ParseHttpUrl("http://h:9000/x", 8081).port, 9000);
 }
 
 TEST(HttpUrl, NoPathMeansRoot)
@@ -51,15 +50,27 @@ TEST(HttpUrl, RefusesControlCharactersAnywhere)
     EXPECT_NO_THROW(ParseHttpUrl("http://h/a%0D%0Ab?x=~!*'();:@&=+$,/?#[]"));
 }
 
-TEST(HttpUrl, DottedIPv4IsRecognisedStrictly)
+TEST(HttpUrl, CharactersBeyondAsciiComeBackAsWritten)
 {
-    EXPECT_TRUE(IsDottedIPv4("127.0.0.1"));
-    EXPECT_TRUE(IsDottedIPv4("255.255.255.255"));
-    EXPECT_FALSE(IsDottedIPv4("256.0.0.1"));
-    EXPECT_FALSE(IsDottedIPv4("127.1"));
-    EXPECT_FALSE(IsDottedIPv4("1.2.3.4.5"));
-    EXPECT_FALSE(IsDottedIPv4("localhost"));
-    EXPECT_FALSE(IsDottedIPv4("1.2.3.x"));
+    const HttpUrl url = ParseHttpUrl(QStringLiteral("http://b\u00FCcher.example:81/J\u00F6rg/\u4E2D?n=\u20AC"));
+    EXPECT_EQ(url.host, QStringLiteral("b\u00FCcher.example"));
+    EXPECT_EQ(url.port, 81);
+    EXPECT_EQ(url.target, QStringLiteral("/J\u00F6rg/\u4E2D?n=\u20AC"));
+}
+
+TEST(HttpUrl, RefusalSaysWhy)
+{
+    const auto why = [](const char* address) -> std::string {
+        try {
+            ParseHttpUrl(QString::fromLatin1(address));
+        } catch (const HttpError& error) {
+            return error.what();
+        }
+        return "accepted";
+    };
+    EXPECT_EQ(why("https://h/"), "https is not supported");
+    EXPECT_EQ(why("http://h:x1/"), "port is not a number: x1");
+    EXPECT_EQ(why("http://h:65536/"), "port out of range: 65536");
 }
 
 TEST(HttpUrl, CheckedPortRefusesRatherThanWraps)

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+using namespace brickvault::net;
+
 using brickvault::testing::LogCapture;
 
 namespace {

@@ -49,9 +49,27 @@ TEST(OnlineScoreList, PlaceholderHostsHaveNoListRealOnesDo)
         {"http://testing.example.co", true},
         {"http://invalid.com", true},
         {"http://example.com.au", true},
+        // Over https the same hosts are placeholders or real servers.
+        {"https://scores.brickvault.example", false},
+        {"HTTPS://x.Test.:443/", false},
+        {"https://www.example.org/php/score.php/", false},
+        {"https://scores.brickvault.org", true},
+        {"https://127.0.0.1:8443", true},
+        // What is no http or https address names no server to send to.
+        {"ftp://scores.lan", false},
+        {"mailto:scores@scores.lan", false},
+        {"scores.lan:8080", false},
+        {"scores.lan", false},
+        {"http:scores.lan", false},
+        {"https://", false},
+        {"http://scores.lan:0", false},
+        {"http://scores.lan:70000", false},
+        {"http://scores.lan:x", false},
+        {"http://scores.lan\r\n", false},
+        {"http://...", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(brickvault::HasOnlineScoreList(c.address), c.hasList) << c.address;
+        EXPECT_EQ(brickvault::net::HasOnlineScoreList(c.address), c.hasList) << c.address;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // would end as a 200 answer without any connection being made.
 #include "HttpExchangeModule.h"
 
+using namespace brickvault::net;
+
 namespace {
 
 bool AnswerWithoutConnecting(const QString&, std::uint16_t, const QByteArray&, int, QDeadlineTimer,

@@ -5,9 +5,10 @@
 
 #include <ostream>
 
+using namespace brickvault::net;
+
 struct CompositionCase {
     const char* base;
-    const char* game;
     const char* player;
     std::int32_t score;
     const char* expected;
@@ -20,36 +21,35 @@ class ScoreRequestUrlTable : public testing::TestWithParam<CompositionCase> {};
 TEST_P(ScoreRequestUrlTable, ComposesAndEncodes)
 {
     const CompositionCase& c = GetParam();
-    EXPECT_EQ(ComposeScoreRequestUrl(QString::fromLatin1(c.base), QString::fromLatin1(c.game),
-                                     QString::fromLatin1(c.player), c.score),
+    EXPECT_EQ(ComposeScoreRequestUrl(QString::fromLatin1(c.base), QString::fromLatin1(c.player), c.score),
               QString::fromLatin1(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoreRequestUrlTable,
     testing::Values(
-        CompositionCase{"B", "Brickvault", "Top Player", 1234,
+        CompositionCase{"B", "Top Player", 1234,
                         "B?action=add&game=Brickvault&name=Top%20Player&score=1234"},
-        CompositionCase{"B", "Brickvault", "Top  Player", 1,
+        CompositionCase{"B", "Top  Player", 1,
                         "B?action=add&game=Brickvault&name=Top%20%20Player&score=1"},
-        CompositionCase{"B", "Brickvault", "Top ", 5,
+        CompositionCase{"B", "Top ", 5,
                         "B?action=add&game=Brickvault&name=Top%20&score=5"},
-        CompositionCase{"B", "Brickvault", "A&B 100%", 7,
+        CompositionCase{"B", "A&B 100%", 7,
                         "B?action=add&game=Brickvault&name=A%26B%20100%25&score=7"},
-        CompositionCase{"B", "Brickvault", "x=y?z+", 7,
+        CompositionCase{"B", "x=y?z+", 7,
                         "B?action=add&game=Brickvault&name=x%3Dy%3Fz%2B&score=7"},
-        CompositionCase{"B", "Brickvault", "Zero", 0,
+        CompositionCase{"B", "Zero", 0,
                         "B?action=add&game=Brickvault&name=Zero&score=0"},
-        CompositionCase{"B", "Brickvault", "Neg", -42,
+        CompositionCase{"B", "Neg", -42,
                         "B?action=add&game=Brickvault&name=Neg&score=-42"},
-        CompositionCase{"B", "Brickvault", "Max", 2147483647,
+        CompositionCase{"B", "Max", 2147483647,
                         "B?action=add&game=Brickvault&name=Max&score=2147483647"},
         // Bytes above 0x7F, upper-case hex.
-        CompositionCase{"B", "Brickvault", "J\xf6rg", 3,
+        CompositionCase{"B", "J\xf6rg", 3,
                         "B?action=add&game=Brickvault&name=J%F6rg&score=3"},
         // Spaces of the base address are turned into %20 as well.
-        CompositionCase{"http://h/a b/", "Brick vault", "P", 9,
-                        "http://h/a%20b/?action=add&game=Brick%20vault&name=P&score=9"}));
+        CompositionCase{"http://h/a b/", "P", 9,
+                        "http://h/a%20b/?action=add&game=Brickvault&name=P&score=9"}));
 
 // A name is sent as its Windows-1252 bytes, each percent-encoded.
 struct NameBytesCase {
@@ -79,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScoreServer, BaseAddressIsAnHttpAddressOnTheScoreScript)
 {
-    const QString base = QString::fromLatin1(kScoreServerBaseAddress) + kScoreScriptPath;
+    const QString base = QString::fromStdString(ScoreScriptAddress());
+    EXPECT_EQ(base, QString::fromLatin1(kScoreServerBaseAddress) + "/php/score.php/");
     EXPECT_TRUE(base.startsWith("http://"));
     EXPECT_TRUE(base.endsWith(".example/php/score.php/"));
-    EXPECT_EQ(ComposeScoreRequestUrl(base, "Brickvault", "Top Player", 1234),
+    EXPECT_EQ(ComposeScoreRequestUrl(base, "Top Player", 1234),
               base + "?action=add&game=Brickvault&name=Top%20Player&score=1234");
 }

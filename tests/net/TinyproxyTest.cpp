@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brickvault::net;
+
 namespace {
 
 const char* kTinyproxy = "/usr/bin/tinyproxy";

@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+using namespace brickvault::server;
+
 namespace {
 
 TrustedProxies Trusted(const QStringList& specs)

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+using namespace brickvault::server;
+
 namespace {
 
 struct UrlCase {

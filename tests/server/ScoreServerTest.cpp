@@ -34,6 +34,8 @@
 #include <memory>
 #include <ostream>
 
+using namespace brickvault::net;
+
 namespace {
 
 enum class Backend { Sqlite, Postgresql };
@@ -80,8 +82,7 @@ const auto* const kStopSharedCluster = testing::AddGlobalTestEnvironment(new Sto
 QByteArray GameRequest(quint16 port, const QString& name, std::int32_t score, bool throughProxy)
 {
     const QString address = ComposeScoreRequestUrl(
-        QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(port), QStringLiteral("Brickvault"),
-        name, score);
+        QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(port), name, score);
     const HttpUrl url = ParseHttpUrl(address);
     const QString referer = QStringLiteral("Harbrook Highscore submit");
     return throughProxy ? ProxyRequestText(address, url, referer) : DirectRequestText(url, referer);
@@ -350,7 +351,7 @@ TEST_P(ScoreServer, TheGamesOwnClientSubmits)
     client.TimeOut = 15000;
     const QString address = ComposeScoreRequestUrl(
         QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(server.port()),
-        QStringLiteral("Brickvault"), QStringLiteral("Client Player"), 4321);
+        QStringLiteral("Client Player"), 4321);
     ASSERT_NO_THROW(client.Get(address));
     EXPECT_EQ(ListOf(ListsWith(server.port(), 1), "allTime"), (QList<Row>{{"Client Player", 4321}}));
 }

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <optional>
 
+using namespace brickvault::server;
+
 namespace {
 
 // What the test and the worker thread share.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brickvault::server;
+
 namespace {
 
 EnvironmentLookup Env(QMap<QString, QString> values)

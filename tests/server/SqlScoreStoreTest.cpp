@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace brickvault::server;
+
 namespace {
 
 using Kind = DatabaseError::Kind;

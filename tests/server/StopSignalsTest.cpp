@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brickvault::server;
+
 namespace {
 
 // More signals than a pipe or socket buffer holds bytes.

@@ -5,6 +5,10 @@
 
 #include <ostream>
 
+using namespace brickvault::net;
+
+using namespace brickvault::server;
+
 namespace {
 
 struct QueryCase {
@@ -80,8 +84,7 @@ class SubmissionRoundTrip : public testing::TestWithParam<const char16_t*> {};
 TEST_P(SubmissionRoundTrip, DecodesTheGamesOwnEncoding)
 {
     const QString name = QString::fromUtf16(GetParam());
-    const QString url = ComposeScoreRequestUrl(QStringLiteral("http://h/php/score.php/"),
-                                               QStringLiteral("Brickvault"), name, 4711);
+    const QString url = ComposeScoreRequestUrl(QStringLiteral("http://h/php/score.php/"), name, 4711);
     const SubmissionResult result = ParseSubmissionQuery(url.section(u'?', 1).toLatin1());
     ASSERT_TRUE(result.submission) << result.error.toStdString();
     EXPECT_EQ(result.submission->name, name);

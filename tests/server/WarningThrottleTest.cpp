@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+using namespace brickvault::server;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Shift+Insert", "Ab", 2, PasteWith(kShiftInsert, " C" + QString(QChar(0x153)) + "d\t" + kEmoji + "e"),
                   "Ab Cde", 6},
         // Dropped text.
-        FieldCase{"drop", "Ab", 0, Drop("c-d " + kEmoji + "9"), "Abcd 9", 6}));
+        FieldCase{"drop", "Ab", 0, Drop("c-d " + kEmoji + "9"), "Abcd 9", 6},
+        // A name holds at most 20 characters.
+        FieldCase{"a 21st character", "ABCDEFGHIJ0123456789", 20, Typed("x"), "ABCDEFGHIJ0123456789", 20},
+        FieldCase{"a paste beyond 20", "Ab", 2, PasteWith(kCtrlV, "cd-efghijklmnopqrstuvwxyz"),
+                  "Abcdefghijklmnopqrst", 20}));
 
 namespace {
 

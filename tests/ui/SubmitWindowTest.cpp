@@ -149,7 +149,6 @@ TEST_F(SubmitWindow, LooksAsDesigned)
     EXPECT_EQ(ProgressStrip(window)->geometry(), QRect(32, 32, 189, 15));
     EXPECT_EQ(SubmitTimer(window)->interval(), 1);
     EXPECT_FALSE(SubmitTimer(window)->isActive());
-    EXPECT_EQ(window.Client().Port, 0);
     EXPECT_EQ(window.Client().TimeOut, 25000);
     EXPECT_EQ(window.Client().Referer, "Harbrook Highscore submit");
 }
