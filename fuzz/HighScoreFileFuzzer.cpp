@@ -12,7 +12,7 @@
 
 using brickvault::FileError;
 using brickvault::HighScoreTable;
-using brickvault::THighScoreEntry;
+using brickvault::HighScoreEntry;
 using brickvault::fuzz::ScratchFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(table.FileBytes() == expected);
 
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank)
-        FUZZ_CHECK(table[rank].Name().size() <= THighScoreEntry::kNameCapacity);
+        FUZZ_CHECK(table[rank].Name().size() <= HighScoreEntry::kNameCapacity);
 
     // A new score goes where Rank() says and pushes the others down.
     const std::int64_t near = std::int64_t{table[HighScoreTable::kRanks].Score()} + std::int64_t(size % 3) - 1;

@@ -4,21 +4,21 @@
 
 namespace brickvault {
 
-std::string THighScoreEntry::Name() const
+std::string HighScoreEntry::Name() const
 {
     const int length = std::min<int>(record_[kLengthOffset], kNameCapacity);
     const auto* first = record_.data() + kNameOffset;
     return std::string(first, first + length);
 }
 
-void THighScoreEntry::SetName(std::string_view name)
+void HighScoreEntry::SetName(std::string_view name)
 {
     const std::size_t length = std::min<std::size_t>(name.size(), kNameCapacity);
     record_[kLengthOffset] = static_cast<std::uint8_t>(length);
     std::copy_n(name.begin(), length, record_.begin() + kNameOffset);
 }
 
-std::int32_t THighScoreEntry::Score() const
+std::int32_t HighScoreEntry::Score() const
 {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) // little-endian
@@ -26,7 +26,7 @@ std::int32_t THighScoreEntry::Score() const
     return static_cast<std::int32_t>(value);
 }
 
-void THighScoreEntry::SetScore(std::int32_t score)
+void HighScoreEntry::SetScore(std::int32_t score)
 {
     auto value = static_cast<std::uint32_t>(score);
     for (int i = 0; i < 4; ++i, value >>= 8)

@@ -12,7 +12,7 @@
 
 namespace brickvault {
 
-class THighScoreEntry {
+class HighScoreEntry {
 public:
     static constexpr int kRecordSize = 28;
     // Room for the longest name a player can give.

@@ -57,8 +57,8 @@ void HighScoreTable::Load(const std::string& path)
     std::string padded = data;
     padded.resize(kFileSize, '\0'); // what did not arrive stays zero
     for (int i = 0; i < kRanks; ++i) {
-        THighScoreEntry::Record record{};
-        std::copy_n(padded.begin() + i * THighScoreEntry::kRecordSize, record.size(), record.begin());
+        HighScoreEntry::Record record{};
+        std::copy_n(padded.begin() + i * HighScoreEntry::kRecordSize, record.size(), record.begin());
         entries_[i].SetBytes(record);
     }
     if (data.size() < kFileSize) {

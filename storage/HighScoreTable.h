@@ -16,11 +16,11 @@ namespace brickvault {
 class HighScoreTable {
 public:
     static constexpr int kRanks = 10;
-    static constexpr int kFileSize = kRanks * THighScoreEntry::kRecordSize; // 280
+    static constexpr int kFileSize = kRanks * HighScoreEntry::kRecordSize; // 280
 
     // Entries by rank, 1..10.
-    THighScoreEntry& operator[](int rank) { return entries_.at(rank - 1); }
-    const THighScoreEntry& operator[](int rank) const { return entries_.at(rank - 1); }
+    HighScoreEntry& operator[](int rank) { return entries_.at(rank - 1); }
+    const HighScoreEntry& operator[](int rank) const { return entries_.at(rank - 1); }
 
     // The first rank whose score is strictly less than points, or -1. Equal
     // scores keep their place above a new one.
@@ -49,7 +49,7 @@ public:
     std::string FileBytes() const;
 
 private:
-    std::array<THighScoreEntry, kRanks> entries_{};
+    std::array<HighScoreEntry, kRanks> entries_{};
     std::optional<FileError> unreadFile_; // why the last Load could not read its file
 };
 

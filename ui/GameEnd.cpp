@@ -1,6 +1,6 @@
 #include "GameEnd.h"
 
-#include "AnsiText.h"
+#include "Windows1252Text.h"
 #include "GameView.h"
 #include "HighScoresWindow.h"
 #include "NameDialog.h"
@@ -46,7 +46,7 @@ void GameEnd::Run(int points, const Settings& settings)
     if (!answer.add || answer.name.isEmpty())
         return;
 
-    table_.InsertAt(table_.Rank(points), ToAnsi(answer.name), points);
+    table_.InsertAt(table_.Rank(points), ToWindows1252(answer.name), points);
     if (settings.Online.Submit)
         Submit(points, answer.name, settings.Online);
     windows_.highScores.ShowTable(table_);

@@ -1,6 +1,6 @@
 #include "HighScoresWindow.h"
 
-#include "AnsiText.h"
+#include "Windows1252Text.h"
 #include "Canvas.h"
 #include "Pictures.h"
 #include "WindowPlacement.h"
@@ -75,12 +75,12 @@ void HighScoresWindow::DrawTable(const HighScoreTable& table)
     const QColor white(Qt::white);
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
         const int y = 21 * rank;
-        const THighScoreEntry& entry = table[rank];
+        const HighScoreEntry& entry = table[rank];
         const std::string name = entry.Name();
         TextOut(canvas, kRankLeft, y, QString::number(rank), tableFont_, white);
         // Twenty wide letters are wider than the name column: cut them off there.
         TextOutClipped(canvas, kNameLeft, y, kScoreLeft - kNameGap - kNameLeft,
-                       FromAnsi(name), tableFont_, white);
+                       FromWindows1252(name), tableFont_, white);
         TextOut(canvas, kScoreLeft, y, QString::number(entry.Score()), tableFont_, white);
     }
     tableField_->changed();

@@ -1,6 +1,6 @@
 #include "OnlineSettingsDialog.h"
 
-#include "AnsiText.h"
+#include "Windows1252Text.h"
 #include "DialogLook.h"
 #include "SpinEdit.h"
 
@@ -125,7 +125,7 @@ void OnlineSettingsDialog::ShowSettings(const OnlineSettings& settings)
     submitOnline->setChecked(settings.Submit);
     submitAutomatically->setChecked(settings.AutomaticSubmit);
     useProxy->setChecked(settings.UseProxy);
-    proxyServer->setText(FromAnsi(settings.ProxyServer));
+    proxyServer->setText(FromWindows1252(settings.ProxyServer));
     proxyPort->setValue(ClampProxyPort(settings.ProxyPort));
 }
 
@@ -135,7 +135,7 @@ OnlineSettings OnlineSettingsDialog::EnteredSettings() const
     settings.Submit = submitOnline->isChecked();
     settings.AutomaticSubmit = submitAutomatically->isChecked();
     settings.UseProxy = useProxy->isChecked();
-    settings.ProxyServer = ToAnsi(proxyServer->text());
+    settings.ProxyServer = ToWindows1252(proxyServer->text());
     // A number still being typed counts as the field would settle on it.
     settings.ProxyPort = proxyPort->ValueOfText(proxyPort->text());
     return settings;

@@ -1,6 +1,6 @@
 #include "SubmitWindow.h"
 
-#include "AnsiText.h"
+#include "Windows1252Text.h"
 #include "AviAnimation.h"
 #include "ScoreRequestUrl.h"
 #include "ScoreServer.h"
@@ -72,7 +72,7 @@ SubmissionOutcome SubmitWindow::Send(const ScoreSubmission& submission)
 {
     submission_ = submission;
     if (submission.online.UseProxy) {
-        http_.Proxy = FromAnsi(submission.online.ProxyServer);
+        http_.Proxy = FromWindows1252(submission.online.ProxyServer);
         http_.ProxyPort = submission.online.ProxyPort;
     } else {
         http_.Proxy.clear();

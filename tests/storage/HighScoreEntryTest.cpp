@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-using brickvault::THighScoreEntry;
+using brickvault::HighScoreEntry;
 
 namespace {
 
-THighScoreEntry EntryFromBytes(std::initializer_list<std::pair<int, std::uint8_t>> bytes)
+HighScoreEntry EntryFromBytes(std::initializer_list<std::pair<int, std::uint8_t>> bytes)
 {
-    THighScoreEntry::Record record{};
+    HighScoreEntry::Record record{};
     for (auto [offset, value] : bytes)
         record[offset] = value;
-    THighScoreEntry entry;
+    HighScoreEntry entry;
     entry.SetBytes(record);
     return entry;
 }
@@ -21,15 +21,15 @@ THighScoreEntry EntryFromBytes(std::initializer_list<std::pair<int, std::uint8_t
 
 TEST(HighScoreEntry, StartsAllZero)
 {
-    THighScoreEntry entry;
-    EXPECT_EQ(entry.Bytes(), THighScoreEntry::Record{});
+    HighScoreEntry entry;
+    EXPECT_EQ(entry.Bytes(), HighScoreEntry::Record{});
     EXPECT_EQ(entry.Name(), "");
     EXPECT_EQ(entry.Score(), 0);
 }
 
 TEST(HighScoreEntry, ScoreIsLittleEndianSigned)
 {
-    THighScoreEntry entry;
+    HighScoreEntry entry;
     entry.SetScore(-2);
     EXPECT_EQ(entry.Bytes()[24], 0xFE);
     EXPECT_EQ(entry.Bytes()[27], 0xFF);
@@ -39,7 +39,7 @@ TEST(HighScoreEntry, ScoreIsLittleEndianSigned)
 
 TEST(HighScoreEntry, ShorterNameKeepsTheOldTailInItsSlots)
 {
-    THighScoreEntry entry = EntryFromBytes({{21, 0xAA}, {23, 0xBB}});
+    HighScoreEntry entry = EntryFromBytes({{21, 0xAA}, {23, 0xBB}});
     entry.SetName("Alexander");
     entry.SetName("Bo");
     EXPECT_EQ(entry.Name(), "Bo");
@@ -51,7 +51,7 @@ TEST(HighScoreEntry, ShorterNameKeepsTheOldTailInItsSlots)
 
 TEST(HighScoreEntry, NameIsCutToTwentyCharacters)
 {
-    THighScoreEntry entry;
+    HighScoreEntry entry;
     entry.SetName("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(entry.NameLength(), 20);
     EXPECT_EQ(entry.Name(), "ABCDEFGHIJKLMNOPQRST");
@@ -60,11 +60,11 @@ TEST(HighScoreEntry, NameIsCutToTwentyCharacters)
 
 TEST(HighScoreEntry, LengthByteAboveTwentyShowsTwentyAndStaysAsRead)
 {
-    THighScoreEntry::Record record{};
+    HighScoreEntry::Record record{};
     record[0] = 25;
     for (int i = 1; i <= 23; ++i)
         record[i] = static_cast<std::uint8_t>('A' + i - 1);
-    THighScoreEntry entry;
+    HighScoreEntry entry;
     entry.SetBytes(record);
     EXPECT_EQ(entry.Name(), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(entry.NameLength(), 25);

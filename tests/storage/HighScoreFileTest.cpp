@@ -122,7 +122,7 @@ TEST(HighScoreFile, HundredByteFileFillsRankFourHalfway)
     const auto& rank4 = table[4].Bytes();
     EXPECT_EQ(std::string(rank4.begin(), rank4.begin() + 16), PatternBytes(100).substr(84));
     EXPECT_EQ(table[4].Score(), 0);
-    EXPECT_EQ(table[5].Bytes(), brickvault::THighScoreEntry::Record{});
+    EXPECT_EQ(table[5].Bytes(), brickvault::HighScoreEntry::Record{});
 }
 
 TEST(HighScoreFile, KeptBytesTravelThroughLoadChangeAndSave)
@@ -148,7 +148,7 @@ TEST(HighScoreFile, KeptBytesTravelThroughLoadChangeAndSave)
 TEST(HighScoreFile, ResetTouchesOnlyNamesAndScores)
 {
     HighScoreTable table;
-    brickvault::THighScoreEntry::Record record;
+    brickvault::HighScoreEntry::Record record;
     record.fill(0xEE);
     table[2].SetBytes(record);
     table.Reset();
@@ -199,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, HighScoreInsert, testing::ValuesIn(kInsertCases)
 TEST(HighScoreFile, InsertCopiesAnOverlongNameAsTwentyAndKeepsOtherBytes)
 {
     HighScoreTable table;
-    brickvault::THighScoreEntry::Record overlong{};
+    brickvault::HighScoreEntry::Record overlong{};
     overlong[0] = 25;
     for (int i = 1; i <= 23; ++i)
         overlong[i] = 'x';
     table[1].SetBytes(overlong);
-    brickvault::THighScoreEntry::Record below{};
+    brickvault::HighScoreEntry::Record below{};
     below[21] = 0x5A; // filler of rank 2 stays with rank 2
     table[2].SetBytes(below);
 

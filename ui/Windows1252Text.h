@@ -9,9 +9,9 @@
 
 namespace brickvault {
 
-QString FromAnsi(std::string_view bytes);
+QString FromWindows1252(std::string_view bytes);
 
 // A character without a Windows-1252 byte becomes "?".
-std::string ToAnsi(const QString& text);
+std::string ToWindows1252(const QString& text);
 
 } // namespace brickvault
