@@ -16,5 +16,6 @@ struct ScoreList {
 
 struct ScoreLists {
     std::int64_t generatedAt = 0; // seconds since 1970, UTC
+    int listLength = 100;         // the most records a list holds
     QList<ScoreList> lists;
 };

@@ -80,10 +80,12 @@ void ScoreService::Submit(const QByteArray& query, const QString& clientAddress,
     if (!parsed.submission)
         return reply(HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n'));
     const std::int64_t nowMs = clock_();
-    // Counted per address group: one IPv6 client has a whole /64.
-    if (!rateLimiter_.Allow(AddressGroup(QHostAddress(clientAddress)), nowMs))
+    // Counted per address group, and checked for repeats by the same: one
+    // IPv6 client has a whole /64.
+    const QString client = AddressGroup(QHostAddress(clientAddress));
+    if (!rateLimiter_.Allow(client, nowMs))
         return reply(HttpResponse::Text(429, "too many submissions, try again in a minute\n"));
-    const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress};
+    const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress, client};
     const bool queued = worker_.Submit(record, [reply](DatabaseWorker::Outcome outcome) {
         switch (outcome) {
         case DatabaseWorker::Outcome::Stored:

@@ -2,7 +2,10 @@
 
 #include "Windows1252.h"
 
+#include <QChar>
 #include <QList>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,17 @@ int HexValue(char c)
 }
 
 SubmissionResult Refuse(const QString& why) { return {std::nullopt, why}; }
+
+// Whether a character leaves a mark on the page: no kind of space (U+0020,
+// the no-break U+00A0) and no character that is drawn as nothing (the soft
+// hyphen U+00AD and other format characters).
+bool Visible(char16_t c)
+{
+    const QChar character(c);
+    const QChar::Category category = character.category();
+    return !character.isSpace() && category != QChar::Other_Format && category != QChar::Other_Control
+        && category != QChar::Other_NotAssigned;
+}
 
 std::optional<std::int32_t> ParseScore(const QByteArray& text)
 {
@@ -98,6 +112,9 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
     for (char16_t c : text)
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
             return Refuse(QStringLiteral("control character in name"));
+    // A name of spaces alone shows as an empty cell.
+    if (std::none_of(text.begin(), text.end(), Visible))
+        return Refuse(QStringLiteral("name without a visible character"));
 
     const auto points = ParseScore(*score);
     if (!points)

@@ -6,6 +6,7 @@
 #include "HeadlessBrowser.h"
 #include "ScoresProcess.h"
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QStringList>
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,12 +30,43 @@ QByteArray Submission(const QByteArray& encodedName, int score)
 // The HTML of every name cell in document order, one a line.
 std::string NameCells(const QString& dom)
 {
-    static const QRegularExpression cell(QStringLiteral("<td class=\"name\">(.*?)</td>"),
+    static const QRegularExpression cell(QStringLiteral("<td class=\"name\"><span>(.*?)</span></td>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     QStringList names;
     for (const QRegularExpressionMatch& match : cell.globalMatch(dom))
         names.append(match.captured(1));
     return names.join(u'\n').toStdString();
+}
+
+// How wide each band of rows holding `colour` is (its widest row), top to
+// bottom: the patches behind the names on a page one list wide.
+QList<int> BandWidths(const QImage& shot, QColor colour)
+{
+    auto matches = [&colour](QRgb pixel) {
+        return std::abs(qRed(pixel) - colour.red()) <= 3 && std::abs(qGreen(pixel) - colour.green()) <= 3
+            && std::abs(qBlue(pixel) - colour.blue()) <= 3;
+    };
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    QList<int> widths;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (matches(image.pixel(x, y))) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            widths.append(0);
+        inBand = true;
+        widths.back() = std::max(widths.back(), last - first + 1);
+    }
+    return widths;
 }
 
 class ScorePageInABrowser : public testing::Test {
@@ -81,6 +115,7 @@ TEST_F(ScorePageInABrowser, ShowsEveryEntryAndNamesWithMarkupAsText)
         {"Zo%EB", QStringLiteral("Zo\u00EB"), 4000},
         {"Top%20Player", QStringLiteral("Top Player"), 3000},
         {"%3Cb%3EBold%3C%2Fb%3E%20%26%20%80", QStringLiteral("&lt;b&gt;Bold&lt;/b&gt; &amp; \u20AC"), 2000},
+        {"%20Spaced%20%20Out%20%20", QStringLiteral(" Spaced  Out  "), 1000},
     };
     for (const Entry& entry : entries)
         ASSERT_EQ(Get(server_.port(), Submission(entry.encoded, entry.score)).status, 200)
@@ -102,6 +137,29 @@ TEST_F(ScorePageInABrowser, ShowsEveryEntryAndNamesWithMarkupAsText)
     EXPECT_EQ(NameCells(dom), expected.join(u'\n').toStdString()) << dom.toStdString();
     EXPECT_TRUE(dom.contains(QStringLiteral("<td class=\"score\">5000</td>")));
     EXPECT_TRUE(dom.contains(QStringLiteral("</main>\n<footer>"))) << dom.toStdString();
+}
+
+TEST_F(ScorePageInABrowser, ShowsTheSpacesAtEitherEndOfAName)
+{
+    // The same letters three times: only spaces at either end tell them
+    // apart, and the patch behind each name shows where it begins and ends.
+    struct Entry {
+        QByteArray encoded;
+        int score;
+    };
+    for (const Entry& entry : {Entry{"Twin", 3}, Entry{"Twin%20%20%20", 2}, Entry{"%20%20%20Twin", 1}})
+        ASSERT_EQ(Get(server_.port(), Submission(entry.encoded, entry.score)).status, 200) << entry.encoded.constData();
+    ASSERT_TRUE(ListsShow(3));
+
+    HeadlessBrowser browser;
+    // A phone's width: the lists stand one below the other.
+    const QImage shot = browser.Screenshot(PageUrl(), QSize(400, 1000));
+    ASSERT_FALSE(shot.isNull()) << browser.error().toStdString();
+    const QList<int> widths = BandWidths(shot, QColor(0x45, 0x43, 0x4e));
+    ASSERT_GE(widths.size(), 3) << "patches behind the names";
+    // Three spaces are some 15 pixels wide.
+    EXPECT_GE(widths[1], widths[0] + 10) << widths[0] << " " << widths[1];
+    EXPECT_GE(widths[2], widths[0] + 10) << widths[0] << " " << widths[2];
 }
 
 TEST_F(ScorePageInABrowser, TheFullScriptTagIsTooLongForAName)

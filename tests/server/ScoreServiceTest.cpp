@@ -57,7 +57,7 @@ public:
         QList<bool> stored;
         for (const ScoreRecord& record : batch) {
             const bool repeat = std::any_of(db_.records.begin(), db_.records.end(), [&](const ScoreRecord& r) {
-                return r.name == record.name && r.score == record.score && r.address == record.address
+                return r.name == record.name && r.score == record.score && r.client == record.client
                     && r.submittedAt >= record.submittedAt - windowSeconds;
             });
             if (!repeat)
@@ -157,7 +157,7 @@ TEST_F(ScoreServiceTest, AStoredScoreShowsOnceTheListsAreReadAgainAtMostOnceASec
     EXPECT_FALSE(AtOnce("/").body.contains("Ada"));
     ASSERT_EQ(Get(Submission("Ada", 4321)).body, "stored\n");
     // The page and the JSON document show it from the next reading on.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/").body.contains("<td class=\"name\">Ada</td>"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/").body.contains("<td class=\"name\"><span>Ada</span></td>"); }, 5000));
     EXPECT_TRUE(AtOnce("/scores.json").body.contains("\"name\":\"Ada\""));
 
     // A stream of scores and page views: the lists are read (three
