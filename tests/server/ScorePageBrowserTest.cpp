@@ -38,9 +38,12 @@ std::string NameCells(const QString& dom)
     return names.join(u'\n').toStdString();
 }
 
-// How wide each band of rows holding `colour` is (its widest row), top to
-// bottom: the patches behind the names on a page one list wide.
-QList<int> BandWidths(const QImage& shot, QColor colour)
+// How wide each patch of `colour` is, top to bottom: a patch is a band of
+// rows that each hold some pixel of that colour, and its width is its
+// longest run of them. Bands whose runs are all shorter than 6 pixels are
+// stray pixels at the edges of letters, no patch. On a page one list wide,
+// one patch per name.
+QList<int> PatchWidths(const QImage& shot, QColor colour)
 {
     auto matches = [&colour](QRgb pixel) {
         return std::abs(qRed(pixel) - colour.red()) <= 3 && std::abs(qGreen(pixel) - colour.green()) <= 3
@@ -48,23 +51,17 @@ QList<int> BandWidths(const QImage& shot, QColor colour)
     };
     const QImage image = shot.convertToFormat(QImage::Format_RGB32);
     QList<int> widths;
-    bool inBand = false;
-    for (int y = 0; y < image.height(); ++y) {
-        int first = -1, last = -1;
-        for (int x = 0; x < image.width(); ++x)
-            if (matches(image.pixel(x, y))) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        if (first < 0) {
-            inBand = false;
-            continue;
+    int band = 0; // the longest run of the band so far; -1 between bands
+    for (int y = 0; y <= image.height(); ++y) {
+        int longest = -1;
+        for (int x = 0, run = 0; y < image.height() && x < image.width(); ++x) {
+            run = matches(image.pixel(x, y)) ? run + 1 : 0;
+            if (run > 0)
+                longest = std::max(longest, run);
         }
-        if (!inBand)
-            widths.append(0);
-        inBand = true;
-        widths.back() = std::max(widths.back(), last - first + 1);
+        if (longest < 0 && band >= 6)
+            widths.append(band);
+        band = longest < 0 ? -1 : std::max(band, longest);
     }
     return widths;
 }
@@ -155,8 +152,9 @@ TEST_F(ScorePageInABrowser, ShowsTheSpacesAtEitherEndOfAName)
     // A phone's width: the lists stand one below the other.
     const QImage shot = browser.Screenshot(PageUrl(), QSize(400, 1000));
     ASSERT_FALSE(shot.isNull()) << browser.error().toStdString();
-    const QList<int> widths = BandWidths(shot, QColor(0x45, 0x43, 0x4e));
-    ASSERT_GE(widths.size(), 3) << "patches behind the names";
+    // The colour of the patch in the page's style.
+    const QList<int> widths = PatchWidths(shot, QColor(0x45, 0x43, 0x4e));
+    ASSERT_EQ(widths.size(), 9) << "a patch behind each name of the three lists";
     // Three spaces are some 15 pixels wide.
     EXPECT_GE(widths[1], widths[0] + 10) << widths[0] << " " << widths[1];
     EXPECT_GE(widths[2], widths[0] + 10) << widths[0] << " " << widths[2];

@@ -369,10 +369,10 @@ TEST_P(ScoreServer, AnswersAnOversizedHeadWhileTheClientGoesOnSending)
     EXPECT_TRUE(answer.closedByServer);
 }
 
-TEST_P(ScoreServer, AnswersBusyBeyondTheConnectionBound)
+TEST_P(ScoreServer, AnswersBusyBeyondTheBoundOfOneClientUntilItClosesAConnection)
 {
     ScoresProcess server;
-    ASSERT_TRUE(StartServer(server, {"--max-connections", "2"}, NewDatabase()));
+    ASSERT_TRUE(StartServer(server, {"--max-connections-per-client", "2"}, NewDatabase()));
     auto idle1 = std::make_unique<QTcpSocket>();
     auto idle2 = std::make_unique<QTcpSocket>();
     for (QTcpSocket* idle : {idle1.get(), idle2.get()}) {
@@ -381,15 +381,9 @@ TEST_P(ScoreServer, AnswersBusyBeyondTheConnectionBound)
     }
     EXPECT_EQ(Get(server.port(), "/healthz").status, 503);
     idle1.reset();
-    idle2.reset();
-    // Once the server has seen the two go, it serves again.
-    int status = 0;
-    for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
-        status = Get(server.port(), "/healthz").status;
-        if (status != 200)
-            QTest::qWait(20);
-    }
-    EXPECT_EQ(status, 200);
+    // The next connection finds the closed one gone, whether or not the
+    // server had seen the close before.
+    EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
 }
 
 TEST_P(ScoreServer, KeepsScoresAcrossARestartAndStopsOnBothSignals)
