@@ -16,8 +16,8 @@
 
 class RateLimiter {
 public:
-    // About 4 MB at the default limit of 30 a minute (measured: see the
-    // README's limits).
+    // At most about 7 MB at the default limit of 30 a minute, when every
+    // client holds 30 times.
     static constexpr int kMaxClients = 16384;
 
     RateLimiter(int limit, std::int64_t windowMs, int maxClients = kMaxClients);
