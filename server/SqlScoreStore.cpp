@@ -70,10 +70,11 @@ void GroupOldAddresses(QSqlQuery& query)
     QStringList addresses;
     while (query.next())
         addresses.append(query.value(0).toString());
+    if (!addresses.isEmpty() && !query.prepare(QStringLiteral("UPDATE scores SET client = ? WHERE address = ?")))
+        Throw(QStringLiteral("UPDATE scores SET client"), query.lastError());
     for (const QString& address : addresses) {
-        query.prepare(QStringLiteral("UPDATE scores SET client = ? WHERE address = ?"));
-        query.addBindValue(AddressGroup(QHostAddress(address)));
-        query.addBindValue(address);
+        query.bindValue(0, AddressGroup(QHostAddress(address)));
+        query.bindValue(1, address);
         if (!query.exec())
             Throw(QStringLiteral("UPDATE scores SET client"), query.lastError());
     }
