@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
 #include "BuildVersion.h"
+#include "Commands.h"
 #include "ScoreServer.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace brickvault {
 
@@ -29,6 +32,130 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
 }
 
 CommandLine Refuse(std::string text) { return {CommandLine::Action::Refuse, std::move(text)}; }
+
+// The key list's layout: the keys that steer the block on the left, their
+// texts wrapped at kBlockTextWidth; the menu's keys in two columns beside.
+constexpr std::size_t kBlockTextWidth = 20;
+constexpr std::string_view kIndent = "  ";
+constexpr std::string_view kKeyGap = "  ";
+constexpr std::string_view kGapBeforeMenuKeys = "  ";
+constexpr std::string_view kGapBetweenMenuColumns = "    ";
+
+using Rows = std::vector<std::string>;
+
+std::string PaddedTo(std::string text, std::size_t width)
+{
+    if (text.size() < width)
+        text.resize(width, ' ');
+    return text;
+}
+
+std::size_t WidthOf(const std::vector<std::string>& texts)
+{
+    std::size_t width = 0;
+    for (const std::string& text : texts)
+        width = std::max(width, text.size());
+    return width;
+}
+
+Rows Wrapped(std::string_view text, std::size_t width)
+{
+    Rows lines(1);
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+            lines.emplace_back();
+        if (!lines.back().empty())
+            lines.back() += ' ';
+        lines.back() += word;
+    }
+    return lines;
+}
+
+// Keys beside their texts; a text that wraps goes on under itself.
+Rows KeyColumn(const std::vector<std::pair<std::string, std::string_view>>& keysAndTexts,
+               std::size_t textWidth)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : keysAndTexts)
+        keys.push_back(key);
+    const std::size_t keyWidth = WidthOf(keys);
+    Rows rows;
+    for (const auto& [key, text] : keysAndTexts) {
+        const Rows lines = Wrapped(text, textWidth);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            rows.push_back(PaddedTo(i == 0 ? key : std::string(), keyWidth) +
+                           std::string(kKeyGap) + lines[i]);
+    }
+    return rows;
+}
+
+// The keys that steer the block; keys that do the same share a line.
+Rows BlockKeyColumn()
+{
+    std::vector<std::pair<std::string, std::string_view>> groups;
+    for (const CommandInfo& info : kCommands) {
+        if (info.menu != Menu::None)
+            continue;
+        const auto same = std::find_if(groups.begin(), groups.end(),
+                                       [&](const auto& group) { return group.second == info.keyHelp; });
+        if (same != groups.end())
+            same->first += ", " + std::string(info.key);
+        else
+            groups.emplace_back(std::string(info.key), info.keyHelp);
+    }
+    return KeyColumn(groups, kBlockTextWidth);
+}
+
+// F1 before F2 before F10; other names after the numbered keys.
+bool KeyBefore(std::string_view a, std::string_view b)
+{
+    const auto number = [](std::string_view key) {
+        return key.size() > 1 && key[0] == 'F' ? std::stoi(std::string(key.substr(1))) : 1000;
+    };
+    if (number(a) != number(b))
+        return number(a) < number(b);
+    return a < b;
+}
+
+// The menu's keys in key order, the first half in one column, the rest in another.
+std::pair<Rows, Rows> MenuKeyColumns()
+{
+    std::vector<const CommandInfo*> items;
+    for (const CommandInfo& info : kCommands)
+        if (info.menu != Menu::None)
+            items.push_back(&info);
+    std::sort(items.begin(), items.end(),
+              [](const CommandInfo* a, const CommandInfo* b) { return KeyBefore(a->key, b->key); });
+    std::vector<std::pair<std::string, std::string_view>> first, second;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        (i < (items.size() + 1) / 2 ? first : second).emplace_back(std::string(items[i]->key),
+                                                                   items[i]->keyHelp);
+    return {KeyColumn(first, std::string_view::npos), KeyColumn(second, std::string_view::npos)};
+}
+
+std::string KeyList()
+{
+    const Rows block = BlockKeyColumn();
+    const auto [menuFirst, menuSecond] = MenuKeyColumns();
+    const std::size_t blockWidth = WidthOf(block);
+    const std::size_t menuWidth = WidthOf(menuFirst);
+    const std::size_t rows = std::max({block.size(), menuFirst.size(), menuSecond.size()});
+    std::string text;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const auto cell = [row](const Rows& column) {
+            return row < column.size() ? column[row] : std::string();
+        };
+        std::string line = std::string(kIndent) + PaddedTo(cell(block), blockWidth) +
+                           std::string(kGapBeforeMenuKeys) + PaddedTo(cell(menuFirst), menuWidth) +
+                           std::string(kGapBetweenMenuColumns) + cell(menuSecond);
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + '\n';
+    }
+    return text;
+}
 
 } // namespace
 
@@ -80,12 +207,9 @@ std::string HelpText()
         "  Qt's own options, such as -platform NAME, -display DISPLAY or -style NAME,\n"
         "  are taken as in every Qt program.\n"
         "\n"
-        "Keys:\n"
-        "  Left, Right  move the block        F1  About           F6   Exit\n"
-        "  Up           turn the block        F2  New game        F7   Music on/off\n"
-        "  Down         push it one row down  F3  Pause/Resume    F8   Sound on/off\n"
-        "               (one point)           F4  Reset scores    F9   Online settings\n"
-        "                                     F5  High scores     F10  Online list\n"
+        "Keys:\n";
+    text += KeyList();
+    text +=
         "\n"
         "Files:\n"
         "  Started as brickvault, the game works in $XDG_DATA_HOME/brickvault\n"

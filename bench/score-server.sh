@@ -604,7 +604,9 @@ cat << 'EOF'
 (errors: non-2xx answers plus socket errors; cpu: the CPU time of the server
 (or of nginx's worker) over the run's wall time; cpu_us: that CPU time per
 answered request, in microseconds; stored: "stored" answers in the server's
-log. While the table is held, /healthz may answer 503 (the lists cannot be
-read): those figures are about latency.)
+log. While SQLite's file is held, /healthz answers 503: its own write
+waits for the lock. PostgreSQL's lock holds the scores table only, so there
+it answers 200 unless a reading of the lists failed. Those figures are
+about latency.)
 EOF
 exit "$failed"

@@ -205,15 +205,15 @@ void Game::Tick()
     view_.RedrawPlayField();
 }
 
-void Game::KeyPressed(ArrowKey key)
+void Game::Steer(BlockCommand command)
 {
     if (!Playing())
         return;
-    switch (key) {
-    case ArrowKey::Left: Move(-1); break;
-    case ArrowKey::Right: Move(+1); break;
-    case ArrowKey::Up: Turn(); break;
-    case ArrowKey::Down: PushDown(); break;
+    switch (command) {
+    case BlockCommand::MoveLeft: Move(-1); break;
+    case BlockCommand::MoveRight: Move(+1); break;
+    case BlockCommand::Turn: Turn(); break;
+    case BlockCommand::PushDown: PushDown(); break;
     }
 }
 

@@ -18,8 +18,9 @@ inline constexpr int kMaxLevel = 20;
 // The well, indexed [x][y]: column by column, row 0 at the top.
 using PlayFieldGrid = std::array<std::array<Cell, kWellHeight>, kWellWidth>;
 
-// The four keys that steer the falling block.
-enum class ArrowKey { Left, Up, Right, Down };
+// What the player tells the falling block: named for the move, not for the
+// key that gives it, so that any input can give it.
+enum class BlockCommand { MoveLeft, Turn, MoveRight, PushDown };
 
 class Game {
 public:
@@ -46,7 +47,8 @@ public:
     void TogglePause();
     // One tick of the drop timer.
     void Tick();
-    void KeyPressed(ArrowKey key);
+    // Steers the falling block of a running game; otherwise does nothing.
+    void Steer(BlockCommand command);
     // Ends a running or paused game on the spot, as leaving the program
     // does: the timer and the music stop, and no game-end procedure runs,
     // so its score is not entered anywhere. Without a game it does nothing.

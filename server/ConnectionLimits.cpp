@@ -1,5 +1,7 @@
 #include "ConnectionLimits.h"
 
+#include <algorithm>
+
 ConnectionLimits::Verdict ConnectionLimits::Check(const QString& client) const
 {
     if (!client.isEmpty() && perClient_.value(client) >= maxPerClient_)
@@ -62,5 +64,6 @@ QList<ConnectionLimits::Id> ConnectionLimits::From(const QString& client) const
     for (auto it = connections_.begin(); it != connections_.end(); ++it)
         if (it->client == client)
             ids.append(it.key());
+    std::sort(ids.begin(), ids.end());
     return ids;
 }

@@ -40,7 +40,7 @@ public:
 
     // The connection idle for longest, if any is idle.
     std::optional<Id> LongestIdle() const;
-    // The connections counted for client.
+    // The connections counted for client, oldest first.
     QList<Id> From(const QString& client) const;
 
     int open() const { return int(connections_.size()); }

@@ -109,6 +109,9 @@ void DatabaseWorker::WantFreshLists()
 
 bool DatabaseWorker::Healthy()
 {
+    // The answer is what was found before this request: a write asked for
+    // now comes too late for it.
+    const bool healthy = !writeFailed_ && !readFailed_;
     if (!lastProbeAsked_.isValid() || lastProbeAsked_.elapsed() >= 1000) {
         lastProbeAsked_.start();
         {
@@ -117,7 +120,7 @@ bool DatabaseWorker::Healthy()
         }
         wake_.notify_one();
     }
-    return !writeFailed_ && !readFailed_;
+    return healthy;
 }
 
 void DatabaseWorker::Run()
@@ -154,12 +157,10 @@ void DatabaseWorker::Run()
             Answer(late, std::vector<Outcome>(late.size(), Outcome::TimedOut));
         if (!batch.empty())
             StoreBatch(batch);
-        if (refresh) {
+        if (refresh)
             RefreshLists();
-        } else if (probe) {
-            // A reading of the lists shows as well that the database answers.
-            readFailed_ = !store_->Healthy();
-        }
+        if (probe)
+            ProbeWrite();
         lock.lock();
     }
 }
@@ -178,13 +179,16 @@ void DatabaseWorker::StoreBatch(std::deque<Pending>& batch)
         // A commit shows as well that the database answers again.
         writeFailed_ = false;
         readFailed_ = false;
+        lastCommit_ = SteadyClock::now();
+        WarningsOver();
         for (const bool s : stored) {
             outcomes.push_back(s ? Outcome::Stored : Outcome::AlreadyStored);
             anyStored = anyStored || s;
         }
     } catch (const DatabaseError& error) {
         writeFailed_ = true;
-        Warn(QStringLiteral("storing %1 score(s) failed").arg(records.size()), error);
+        Warn(QStringLiteral("storing scores"), QStringLiteral("storing %1 score(s) failed").arg(records.size()),
+             error);
         outcomes.assign(batch.size(), Outcome::Failed);
     }
     Answer(batch, outcomes);
@@ -235,7 +239,7 @@ void DatabaseWorker::RefreshLists()
         readFailed_ = false;
     } catch (const DatabaseError& error) {
         readFailed_ = true;
-        Warn(QStringLiteral("reading the lists failed"), error);
+        Warn(QStringLiteral("reading the lists"), QStringLiteral("reading the lists failed"), error);
     }
     QMetaObject::invokeMethod(
         this,
@@ -250,21 +254,43 @@ void DatabaseWorker::RefreshLists()
         Qt::QueuedConnection);
 }
 
-void DatabaseWorker::Warn(const QString& what, const DatabaseError& error)
+void DatabaseWorker::ProbeWrite()
 {
-    // A database that fails keeps failing: the same text at most once a
-    // second, with a count of the ones left out.
-    const QString text = what + QStringLiteral(": ") + QString::fromStdString(error.what());
-    const auto now = SteadyClock::now();
-    if (text == lastWarning_ && now - lastWarningAt_ < std::chrono::seconds(1)) {
-        ++quietWarnings_;
+    // A submission committed within the second has shown the same.
+    if (!writeFailed_ && !readFailed_ && SteadyClock::now() - lastCommit_ < std::chrono::seconds(1))
         return;
+    try {
+        store_->ProbeWrite();
+        writeFailed_ = false;
+        readFailed_ = false;
+        WarningsOver();
+    } catch (const DatabaseError& error) {
+        writeFailed_ = true;
+        Warn(QStringLiteral("health check"), QStringLiteral("the health check's write failed"), error);
     }
-    if (quietWarnings_ > 0)
-        qCWarning(lcServer).noquote() << text << QStringLiteral("(and %1 more like the last)").arg(quietWarnings_);
-    else
-        qCWarning(lcServer).noquote() << text;
-    lastWarning_ = text;
-    lastWarningAt_ = now;
-    quietWarnings_ = 0;
+}
+
+void DatabaseWorker::Warn(const QString& what, const QString& text, const DatabaseError& error)
+{
+    // The store says once itself that its file is gone; every call fails
+    // from then on, and the log need not repeat it.
+    if (error.kind() == DatabaseError::Kind::FileMoved)
+        return;
+    // A database that fails keeps failing, in texts that differ by a
+    // number: grouped by what failed and how.
+    const std::optional<QString> line = warnings_.Add(
+        what + QLatin1Char('/') + QLatin1String(KindName(error.kind())),
+        text + QStringLiteral(": ") + QString::fromStdString(error.what()));
+    if (line)
+        qCWarning(lcServer).noquote() << *line;
+    warned_ = true;
+}
+
+void DatabaseWorker::WarningsOver()
+{
+    if (!warned_)
+        return;
+    warned_ = false;
+    for (const QString& line : warnings_.Flush())
+        qCWarning(lcServer).noquote() << line;
 }

@@ -10,12 +10,19 @@
 // fails all of its submissions. A submission still waiting after maxWaitMs
 // is answered as timed out and never stored.
 //
+// The health check is answered from what the worker found last. When it
+// is asked, the worker commits a small write of its own (at most once per
+// second, and not when a submission was committed within that second), so
+// a database that answers but cannot store shows, and one that can store
+// again shows at once, without waiting for a submission.
+//
 // The lists of the page are read on the worker too, at most once per
 // refreshIntervalMs, and only when something asked for them: a stored
 // score, or a page view finding them older than that. The loop answers
 // from the last lists it was given.
 #include "ScoreLists.h"
 #include "ScoreStore.h"
+#include "WarningThrottle.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -74,10 +81,10 @@ public:
     // Asks for a new reading when the lists are older than refreshIntervalMs.
     void WantFreshLists();
 
-    // False after the last transaction failed (until one succeeds), or
-    // when the database did not answer the last time it was asked (until
-    // it answers again). Asks the database again when the last look is
-    // over a second old.
+    // False when the last write (a submission's transaction or the health
+    // check's own) failed, or the last reading of the lists did. Asks for a
+    // new write of the health check when the last was asked for over a
+    // second ago.
     bool Healthy();
 
     int waiting();
@@ -95,7 +102,12 @@ private:
     void RefreshLists();
     ScoreLists ReadLists();
     void Answer(std::deque<Pending>& batch, const std::vector<Outcome>& outcomes);
-    void Warn(const QString& what, const DatabaseError& error);
+    void ProbeWrite();
+    // what: the work that failed, without numbers ("storing scores"); text:
+    // the line to log.
+    void Warn(const QString& what, const QString& text, const DatabaseError& error);
+    // After a success: the count of warnings left out, if any.
+    void WarningsOver();
     void SweepTimedOut();
 
     OpenStore open_;
@@ -115,9 +127,9 @@ private:
     // The worker's own.
     std::unique_ptr<ScoreStore> store_;
     SteadyClock::time_point lastRefresh_;
-    QString lastWarning_;
-    SteadyClock::time_point lastWarningAt_;
-    int quietWarnings_ = 0;
+    SteadyClock::time_point lastCommit_; // of a submission's transaction
+    WarningThrottle warnings_{std::chrono::seconds(1)};
+    bool warned_ = false; // since the last success
 
     // The loop's own.
     ScoreLists lists_;

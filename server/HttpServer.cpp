@@ -68,7 +68,6 @@ HttpServer::HttpServer(HttpServerLimits limits, Handler handler, LogSink log)
       log_(std::move(log)),
       connections_(limits.maxConnections, limits.maxConnectionsPerClient)
 {
-    clock_.start();
 }
 
 HttpServer::~HttpServer()
@@ -310,16 +309,14 @@ void HttpServer::Answer(const ConnectionPtr& connection, const QString& client, 
 
 void HttpServer::NoteUntrustedForward(const QString& peer)
 {
-    const std::optional<int> heldBack = untrustedForward_.Due(clock_.elapsed());
-    if (!heldBack || !notice_)
-        return;
-    QString text = QStringLiteral("X-Forwarded-For from %1 ignored: that peer is no trusted proxy, so it counts "
-                                  "as the client (a reverse proxy in front of this server must be named with "
-                                  "--trusted-proxy); said at most once an hour")
-                       .arg(peer);
-    if (*heldBack > 0)
-        text += QStringLiteral(", %1 more since it was last said").arg(*heldBack);
-    notice_(text);
+    const std::optional<QString> line = untrustedForward_.Add(
+        QStringLiteral("untrusted X-Forwarded-For"),
+        QStringLiteral("X-Forwarded-For from %1 ignored: that peer is no trusted proxy, so it counts as the "
+                       "client (a reverse proxy in front of this server must be named with --trusted-proxy); "
+                       "said at most once an hour")
+            .arg(peer));
+    if (line && notice_)
+        notice_(*line);
 }
 
 void HttpServer::Log(const QString& client, const QByteArray& requestLine, int status, qint64 bodyBytes)

@@ -13,14 +13,14 @@
 #include "ConnectionLimits.h"
 #include "HttpRequestReader.h"
 #include "HttpResponse.h"
-#include "NoticeThrottle.h"
+#include "WarningThrottle.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -45,7 +45,7 @@ public:
 
     // How often at most the server says that a peer it does not trust sent
     // X-Forwarded-For (a reverse proxy left out of --trusted-proxy).
-    static constexpr int kUntrustedForwardNoticeMs = 60 * 60 * 1000;
+    static constexpr std::chrono::hours kUntrustedForwardNotice{1};
 
     HttpServer(HttpServerLimits limits, Handler handler, LogSink log);
     ~HttpServer() override;
@@ -92,8 +92,7 @@ private:
     LogSink log_;
     Acceptor::Notice notice_;
     TrustedProxies trustedProxies_;
-    QElapsedTimer clock_;
-    NoticeThrottle untrustedForward_{kUntrustedForwardNoticeMs};
+    WarningThrottle untrustedForward_{kUntrustedForwardNotice};
     // Before server_: its sockets count down as they go.
     ConnectionLimits connections_;
     QHash<ConnectionLimits::Id, ConnectionPtr> open_; // the ones counted

@@ -9,7 +9,4 @@ struct ScoreRecord {
     std::int32_t score = 0;     // 0 .. 2147483647
     std::int64_t submittedAt = 0; // seconds since 1970, UTC
     QString address;            // the client's IP address, as text
-    QString client{};           // what the duplicate check and the rate limit
-                                // count as one client: the address, or its
-                                // IPv6 /64 (see AddressGroup)
 };

@@ -7,6 +7,9 @@
 #include "ScorePage.h"
 #include "Submission.h"
 
+#include <algorithm>
+#include <iterator>
+
 bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& query)
 {
     QByteArray originForm = target;
@@ -26,6 +29,22 @@ bool SplitRequestTarget(const QByteArray& target, QByteArray& path, QByteArray& 
     return true;
 }
 
+// One entry per path the server answers. A read-only path takes HEAD as
+// well as GET; the submission path takes GET only.
+struct ScoreService::Route {
+    QByteArray path;
+    bool readOnly;
+    void (ScoreService::*handle)(const QByteArray& query, const QString& clientAddress, const Reply& reply);
+};
+
+const ScoreService::Route ScoreService::kRoutes[] = {
+    {"/php/score.php/", false, &ScoreService::Submit},
+    {"/php/score.php", false, &ScoreService::Submit},
+    {"/", true, &ScoreService::Page},
+    {"/scores.json", true, &ScoreService::Json},
+    {"/healthz", true, &ScoreService::Health},
+};
+
 ScoreService::ScoreService(DatabaseWorker& worker, int rateLimitPerMinute, Clock clock)
     : worker_(worker), rateLimiter_(rateLimitPerMinute, 60 * 1000), clock_(std::move(clock))
 {
@@ -36,42 +55,51 @@ void ScoreService::Handle(const HttpRequest& request, const QString& clientAddre
     QByteArray path, query;
     if (!SplitRequestTarget(request.target, path, query))
         return reply(HttpResponse::Text(400, "bad request target\n"));
-    const bool isScript = path == "/php/score.php/" || path == "/php/score.php";
-    const bool readOnly = request.method == "HEAD" && !isScript;
-    if (request.method != "GET" && !readOnly) {
+    const auto route = std::find_if(std::begin(kRoutes), std::end(kRoutes),
+                                    [&path](const Route& r) { return r.path == path; });
+    const bool known = route != std::end(kRoutes);
+    // An unknown path is read-only too: HEAD gets its 404, POST a 405.
+    const bool readOnly = !known || route->readOnly;
+    if (request.method != "GET" && !(request.method == "HEAD" && readOnly)) {
         HttpResponse response = HttpResponse::Text(405, "method not allowed\n");
-        response.AddHeader("Allow", isScript ? "GET" : "GET, HEAD");
+        response.AddHeader("Allow", readOnly ? "GET, HEAD" : "GET");
         return reply(response);
     }
-
-    if (isScript)
-        return Submit(query, clientAddress, reply);
-    if (path == "/healthz")
-        return reply(worker_.Healthy() ? HttpResponse::Text(200, "ok\n")
-                                       : HttpResponse::Text(503, "database unavailable\n"));
-    if (path == "/" || path == "/scores.json")
-        return reply(Lists(path == "/"));
-    reply(HttpResponse::Text(404, "not found\n"));
+    if (!known)
+        return reply(HttpResponse::Text(404, "not found\n"));
+    (this->*route->handle)(query, clientAddress, reply);
 }
 
-HttpResponse ScoreService::Lists(bool isPage)
+QByteArray ScoreService::RenderedLists(const QByteArray& path, QByteArray (*render)(const ScoreLists&))
 {
     worker_.WantFreshLists();
-    HttpResponse response;
     const ScoreLists& lists = worker_.lists();
-    response.body = pages_.Get(isPage ? "/" : "/scores.json", worker_.listsVersion(), [&lists, isPage] {
-        return isPage ? RenderScorePage(lists) : RenderScoreJson(lists);
-    });
-    if (isPage) {
-        response.contentType = "text/html; charset=utf-8";
-        // No script, style or frame from anywhere else, ever.
-        response.AddHeader("Content-Security-Policy",
-                           "default-src 'none'; style-src 'unsafe-inline'; "
-                           "frame-ancestors 'none'");
-    } else {
-        response.contentType = "application/json";
-    }
-    return response;
+    return pages_.Get(path, worker_.listsVersion(), [&lists, render] { return render(lists); });
+}
+
+void ScoreService::Page(const QByteArray&, const QString&, const Reply& reply)
+{
+    HttpResponse response;
+    response.body = RenderedLists("/", RenderScorePage);
+    response.contentType = "text/html; charset=utf-8";
+    // No script, style or frame from anywhere else, ever.
+    response.AddHeader("Content-Security-Policy",
+                       "default-src 'none'; style-src 'unsafe-inline'; "
+                       "frame-ancestors 'none'");
+    reply(response);
+}
+
+void ScoreService::Json(const QByteArray&, const QString&, const Reply& reply)
+{
+    HttpResponse response;
+    response.body = RenderedLists("/scores.json", RenderScoreJson);
+    response.contentType = "application/json";
+    reply(response);
+}
+
+void ScoreService::Health(const QByteArray&, const QString&, const Reply& reply)
+{
+    reply(worker_.Healthy() ? HttpResponse::Text(200, "ok\n") : HttpResponse::Text(503, "database unavailable\n"));
 }
 
 void ScoreService::Submit(const QByteArray& query, const QString& clientAddress, const Reply& reply)
@@ -80,12 +108,11 @@ void ScoreService::Submit(const QByteArray& query, const QString& clientAddress,
     if (!parsed.submission)
         return reply(HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n'));
     const std::int64_t nowMs = clock_();
-    // Counted per address group, and checked for repeats by the same: one
+    // Counted per address group, as the store checks for repeats: one
     // IPv6 client has a whole /64.
-    const QString client = AddressGroup(QHostAddress(clientAddress));
-    if (!rateLimiter_.Allow(client, nowMs))
+    if (!rateLimiter_.Allow(AddressGroup(QHostAddress(clientAddress)), nowMs))
         return reply(HttpResponse::Text(429, "too many submissions, try again in a minute\n"));
-    const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress, client};
+    const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress};
     const bool queued = worker_.Submit(record, [reply](DatabaseWorker::Outcome outcome) {
         switch (outcome) {
         case DatabaseWorker::Outcome::Stored:

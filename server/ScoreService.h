@@ -1,5 +1,5 @@
 #pragma once
-// What the server answers, by path:
+// What the server answers, by path (the table kRoutes in ScoreService.cpp):
 //   GET /php/score.php/?action=add&...  a submission from the game
 //   GET /                               the high-score page
 //   GET /scores.json                    the same lists for programs
@@ -33,8 +33,15 @@ public:
     void Handle(const HttpRequest& request, const QString& clientAddress, const Reply& reply);
 
 private:
+    struct Route;
+    static const Route kRoutes[];
+
     void Submit(const QByteArray& query, const QString& clientAddress, const Reply& reply);
-    HttpResponse Lists(bool isPage);
+    void Page(const QByteArray& query, const QString& clientAddress, const Reply& reply);
+    void Json(const QByteArray& query, const QString& clientAddress, const Reply& reply);
+    void Health(const QByteArray& query, const QString& clientAddress, const Reply& reply);
+    // The body for path from the lists last read, rendered once per reading.
+    QByteArray RenderedLists(const QByteArray& path, QByteArray (*render)(const ScoreLists&));
 
     DatabaseWorker& worker_;
     RateLimiter rateLimiter_;

@@ -22,6 +22,7 @@ QString ServerHelpText()
 {
     return QStringLiteral(
         "Usage: brickvault-scores [OPTIONS]\n"
+        "       brickvault-scores backup [--database URL] FILE\n"
         "The score server of Brickvault: takes the scores the game submits and\n"
         "shows the online high-score list.\n"
         "\n"
@@ -50,7 +51,12 @@ QString ServerHelpText()
         "  --version                show the version\n"
         "\n"
         "Each request is logged as one line on standard error. SIGTERM or SIGINT\n"
-        "stops the server.\n");
+        "stops the server.\n"
+        "\n"
+        "backup FILE copies the SQLite database into the new file FILE, safely\n"
+        "while servers run (for PostgreSQL, use pg_dump). To restore a copy: stop\n"
+        "every server, put the copy in place of the database file, remove the\n"
+        "-wal and -shm files beside it, start again.\n");
 }
 
 bool ParseListenAddress(const QString& text, QHostAddress& address, quint16& port)

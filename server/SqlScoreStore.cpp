@@ -1,11 +1,14 @@
 #include "SqlScoreStore.h"
 
 #include "ClientAddress.h"
+#include "ServerLog.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -16,17 +19,63 @@
 
 namespace {
 
+using Kind = DatabaseError::Kind;
+
 QSqlDatabase Db(const QString& name) { return QSqlDatabase::database(name, false); }
 
-[[noreturn]] void Throw(const QString& what, const QSqlError& error)
+// What kind of failure an error of the driver is, from the code the
+// database gave: PostgreSQL's SQLSTATE, SQLite's result code.
+Kind KindOf(const QSqlError& error, const QSqlDriver* driver)
 {
-    throw DatabaseError((what + QStringLiteral(": ") + error.text()).toStdString());
+    const QString code = error.nativeErrorCode();
+    if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL) {
+        if (code == u"53100")
+            return Kind::Full;
+        if (code == u"25006")
+            return Kind::ReadOnly;
+        if (code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001")
+            return Kind::Busy;
+        // No SQLSTATE: libpq's own text, the connection broke.
+        if (code.isEmpty() || code.startsWith(u"08") || code.startsWith(u"57P"))
+            return Kind::Unreachable;
+        if (code.startsWith(u"23") || code.startsWith(u"42") || code.startsWith(u"P0"))
+            return Kind::Refused;
+        return error.type() == QSqlError::ConnectionError ? Kind::Unreachable : Kind::Other;
+    }
+    // Qt reports every failed SQLite step as a connection error; the result
+    // code tells them apart.
+    bool isNumber = false;
+    const int primary = code.toInt(&isNumber) & 0xff; // an extended code carries it in its low byte
+    if (!isNumber)
+        return error.type() == QSqlError::ConnectionError ? Kind::Unreachable : Kind::Other;
+    switch (primary) {
+    case 13: // SQLITE_FULL
+        return Kind::Full;
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return Kind::Busy;
+    case 8:  // SQLITE_READONLY
+        return Kind::ReadOnly;
+    case 10: // SQLITE_IOERR
+    case 14: // SQLITE_CANTOPEN
+        return Kind::Unreachable;
+    case 1:  // SQLITE_ERROR
+    case 19: // SQLITE_CONSTRAINT
+        return Kind::Refused;
+    default:
+        return Kind::Other;
+    }
+}
+
+[[noreturn]] void Throw(const QString& what, const QSqlError& error, const QSqlDriver* driver)
+{
+    throw DatabaseError((what + QStringLiteral(": ") + error.text()).toStdString(), KindOf(error, driver));
 }
 
 void Exec(QSqlQuery& query, const QString& sql)
 {
     if (!query.exec(sql))
-        Throw(sql.section(u' ', 0, 2), query.lastError());
+        Throw(sql.section(u' ', 0, 2), query.lastError(), query.driver());
 }
 
 // Each step brings the schema from version index to index + 1. Types are
@@ -49,10 +98,17 @@ QStringList MigrationStep(int fromVersion, bool postgresql)
     // behind a proxy or from a busy address is most of the table.
     if (fromVersion == 1)
         return {QStringLiteral("CREATE INDEX scores_by_submitter ON scores (address, name, score, submitted_at)")};
+    // One row that the health check writes, so that it finds a database
+    // that answers but cannot store. The count changes the row every time:
+    // SQLite writes nothing for a row that stays the same.
+    if (fromVersion == 2)
+        return {QStringLiteral("CREATE TABLE health_probe (id INTEGER PRIMARY KEY, probed_at BIGINT NOT NULL, "
+                               "probes BIGINT NOT NULL)"),
+                QStringLiteral("INSERT INTO health_probe (id, probed_at, probes) VALUES (1, 0, 0)")};
     // The duplicate check counts one client as the rate limit does: an IPv4
     // address or an IPv6 /64. The rows of IPv4 clients get their address
     // here; those of IPv6 clients their network in GroupOldAddresses.
-    if (fromVersion == 2)
+    if (fromVersion == 3)
         return {
             QStringLiteral("ALTER TABLE scores ADD COLUMN client TEXT NOT NULL DEFAULT ''"),
             QStringLiteral("UPDATE scores SET client = address WHERE address NOT LIKE '%:%'"),
@@ -71,12 +127,12 @@ void GroupOldAddresses(QSqlQuery& query)
     while (query.next())
         addresses.append(query.value(0).toString());
     if (!addresses.isEmpty() && !query.prepare(QStringLiteral("UPDATE scores SET client = ? WHERE address = ?")))
-        Throw(QStringLiteral("UPDATE scores SET client"), query.lastError());
+        Throw(QStringLiteral("UPDATE scores SET client"), query.lastError(), query.driver());
     for (const QString& address : addresses) {
         query.bindValue(0, AddressGroup(QHostAddress(address)));
         query.bindValue(1, address);
         if (!query.exec())
-            Throw(QStringLiteral("UPDATE scores SET client"), query.lastError());
+            Throw(QStringLiteral("UPDATE scores SET client"), query.lastError(), query.driver());
     }
 }
 
@@ -91,6 +147,15 @@ SqlScoreStore::SqlScoreStore(DatabaseUrl url)
 SqlScoreStore::~SqlScoreStore()
 {
     ForgetStatements();
+    // A file replaced since the last call: SQLite leaves its log at the
+    // path when it closes a file that has moved, and the next start would
+    // play it onto the file put there. The check empties it first.
+    if (!IsPostgresql() && Db(connectionName_).isOpen()) {
+        try {
+            CheckFile();
+        } catch (const DatabaseError&) {
+        }
+    }
     if (QSqlDatabase::contains(connectionName_)) {
         Db(connectionName_).close();
         QSqlDatabase::removeDatabase(connectionName_);
@@ -113,6 +178,19 @@ void SqlScoreStore::Open()
         const QFileInfo file(url_.path);
         if (!QDir().mkpath(file.absolutePath()))
             throw DatabaseError(("cannot create the folder " + file.absolutePath()).toStdString());
+        // SQLite leaves its log beside a file it had open when that file
+        // was deleted or moved away (it does not fold the log into a file
+        // it no longer finds at its path). A new, empty file here would
+        // pass for the database and lose every score quietly.
+        if (!file.exists() && QFileInfo::exists(WriteAheadLogOf(url_.path)))
+            throw DatabaseError(
+                QStringLiteral("%1 is missing, but its write-ahead log %2 is still there: the database "
+                               "was deleted or moved while a server had it open, or one still has it open. "
+                               "Not making a new one. Put the database file back, or remove %2 and %1-shm "
+                               "to start with no scores")
+                    .arg(url_.path, WriteAheadLogOf(url_.path))
+                    .toStdString(),
+                Kind::FileMoved);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(url_.path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockTimeoutMs));
@@ -120,7 +198,10 @@ void SqlScoreStore::Open()
     if (!db.isValid())
         throw DatabaseError("the Qt SQL driver for this database is not installed");
     if (!db.open())
-        Throw(QStringLiteral("cannot open the database"), db.lastError());
+        Throw(QStringLiteral("cannot open the database"), db.lastError(), db.driver());
+    if (!IsPostgresql() && !file_.Remember(url_.path))
+        throw DatabaseError(("the database file " + url_.path + " is gone right after opening it").toStdString(),
+                            Kind::FileMoved);
     ConfigureSession();
     Migrate();
 }
@@ -158,11 +239,12 @@ void SqlScoreStore::Migrate()
         const int found = query.next() && !query.value(0).isNull() ? query.value(0).toInt() : 0;
         if (found > kSchemaVersion)
             throw DatabaseError("the database has schema version " + std::to_string(found)
-                                + ", newer than this program's " + std::to_string(kSchemaVersion));
+                                    + ", newer than this program's " + std::to_string(kSchemaVersion),
+                                Kind::Refused);
         for (int version = found; version < kSchemaVersion; ++version) {
             for (const QString& sql : MigrationStep(version, IsPostgresql()))
                 Exec(query, sql);
-            if (version == 2)
+            if (version == 3)
                 GroupOldAddresses(query);
         }
         if (found < kSchemaVersion) {
@@ -179,13 +261,6 @@ void SqlScoreStore::Migrate()
         query.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-}
-
-int SqlScoreStore::SchemaVersion()
-{
-    QSqlQuery query(Db(connectionName_));
-    Exec(query, QStringLiteral("SELECT MAX(version) FROM schema_version"));
-    return query.next() ? query.value(0).toInt() : 0;
 }
 
 QString SqlScoreStore::Durability()
@@ -205,41 +280,113 @@ template <typename Work>
 auto SqlScoreStore::Reconnecting(Work work) -> decltype(work())
 {
     try {
-        return work();
-    } catch (const DatabaseError&) {
+        auto result = work();
+        failuresInARow_ = 0;
+        return result;
+    } catch (const DatabaseError& error) {
+        ++failuresInARow_;
+        if (!IsPostgresql())
+            throw;
+        // A session can stay unable to write after the database can again
+        // (made read-only, then writable: the setting a session started
+        // with stays), or fail in ways a new session does not.
         QSqlDatabase db = Db(connectionName_);
-        if (!IsPostgresql() || (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1"))))
+        const bool gone = !db.isOpen() || !QSqlQuery(db).exec(QStringLiteral("SELECT 1"));
+        if (!gone && error.kind() != Kind::ReadOnly && failuresInARow_ < kReconnectAfterFailures)
             throw;
         ForgetStatements();
         db.close();
         if (!db.open())
-            Throw(QStringLiteral("cannot open the database again"), db.lastError());
+            Throw(QStringLiteral("cannot open the database again"), db.lastError(), db.driver());
         ConfigureSession();
-        return work();
+        failuresInARow_ = 0;
     }
+    try {
+        auto result = work();
+        failuresInARow_ = 0;
+        return result;
+    } catch (const DatabaseError&) {
+        ++failuresInARow_;
+        throw;
+    }
+}
+
+void SqlScoreStore::CheckFile()
+{
+    if (IsPostgresql())
+        return;
+    const DatabaseFile::State state = file_.Check();
+    if (state == DatabaseFile::State::Same) {
+        if (fileMoved_)
+            qCWarning(lcServer).noquote()
+                << QStringLiteral("the database file %1 is the one in use again").arg(file_.path());
+        fileMoved_ = false;
+        return;
+    }
+    const QString what = state == DatabaseFile::State::Gone ? QStringLiteral("was deleted")
+                                                            : QStringLiteral("was replaced by another file");
+    if (!fileMoved_) {
+        fileMoved_ = true;
+        // Everything stored so far goes into the open file, and the log
+        // beside the path is emptied: it is not played onto a file put in
+        // its place, and while it is there a missing file is not made anew.
+        QSqlQuery(Db(connectionName_)).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const QString readable = file_.OpenDescriptorPath();
+        qCWarning(lcServer).noquote()
+            << QStringLiteral("the database file %1 %2 while this server had it open. Submissions are "
+                              "refused (503) and nothing more is written. %3Stop the server, put the "
+                              "database file in place and remove %4 and %1-shm, then start it again.")
+                   .arg(file_.path(), what,
+                        readable.isEmpty()
+                            ? QString()
+                            : QStringLiteral("The scores it held can be copied from %1 until the server "
+                                             "stops. ").arg(readable),
+                        WriteAheadLogOf(file_.path()));
+    }
+    throw DatabaseError(("the database file " + file_.path() + " " + what + " while in use").toStdString(),
+                        Kind::FileMoved);
 }
 
 QList<bool> SqlScoreStore::AddAllUnlessRecent(const QList<ScoreRecord>& records, std::int64_t windowSeconds)
 {
-    return Reconnecting([&] { return InsertAll(records, windowSeconds); });
+    return Reconnecting([&] {
+        CheckFile();
+        QList<bool> stored = InsertAll(records, windowSeconds);
+        // A file replaced during the transaction: its rows went into the
+        // file that is no longer the database.
+        CheckFile();
+        return stored;
+    });
 }
 
 QList<ScoreRecord> SqlScoreStore::Best(std::int64_t since, int limit)
 {
-    return Reconnecting([&] { return Select(since, limit); });
+    return Reconnecting([&] {
+        CheckFile();
+        return Select(since, limit);
+    });
 }
 
-bool SqlScoreStore::Healthy()
+void SqlScoreStore::ProbeWrite()
 {
+    Reconnecting([&] {
+        CheckFile();
+        WriteProbe();
+        return true;
+    });
+}
+
+void SqlScoreStore::WriteProbe()
+{
+    QSqlQuery query(Db(connectionName_));
+    Exec(query, IsPostgresql() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        return Reconnecting([&] {
-            QSqlQuery query(Db(connectionName_));
-            if (!query.exec(QStringLiteral("SELECT 1")) || !query.next())
-                Throw(QStringLiteral("SELECT 1"), query.lastError());
-            return true;
-        });
-    } catch (const DatabaseError&) {
-        return false;
+        Exec(query, QStringLiteral("UPDATE health_probe SET probed_at = %1, probes = probes + 1 WHERE id = 1")
+                        .arg(QDateTime::currentSecsSinceEpoch()));
+        Exec(query, QStringLiteral("COMMIT"));
+    } catch (...) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        throw;
     }
 }
 
@@ -249,7 +396,7 @@ QSqlQuery& SqlScoreStore::Prepared(std::unique_ptr<QSqlQuery>& slot, const QStri
         auto query = std::make_unique<QSqlQuery>(Db(connectionName_));
         query->setForwardOnly(true);
         if (!query->prepare(sql))
-            Throw(QStringLiteral("preparing ") + sql.section(u' ', 0, 2), query->lastError());
+            Throw(QStringLiteral("preparing ") + sql.section(u' ', 0, 2), query->lastError(), query->driver());
         slot = std::move(query);
     }
     return *slot;
@@ -298,7 +445,7 @@ void SqlScoreStore::LockSubmissions(const QList<ScoreRecord>& records)
         hash.addData(QByteArrayView("\0", 1));
         hash.addData(QByteArray::number(record.score));
         hash.addData(QByteArrayView("\0", 1));
-        hash.addData(record.client.toUtf8());
+        hash.addData(AddressGroup(QHostAddress(record.address)).toUtf8());
         const QByteArray digest = hash.result();
         qint64 key = 0;
         std::memcpy(&key, digest.constData(), sizeof key);
@@ -327,14 +474,15 @@ bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)
         "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE name = CAST(? AS TEXT) "
         "AND score = CAST(? AS INTEGER) AND client = CAST(? AS TEXT) "
         "AND submitted_at >= CAST(? AS BIGINT))"));
+    const QString client = AddressGroup(QHostAddress(record.address));
     int position = 0;
     for (const QVariant& value :
          {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
-          QVariant(record.address), QVariant(record.client), QVariant(record.name), QVariant(record.score),
-          QVariant(record.client), QVariant(qint64(notBefore))})
+          QVariant(record.address), QVariant(client), QVariant(record.name), QVariant(record.score),
+          QVariant(client), QVariant(qint64(notBefore))})
         query.bindValue(position++, value);
     if (!query.exec())
-        Throw(QStringLiteral("storing a score"), query.lastError());
+        Throw(QStringLiteral("storing a score"), query.lastError(), query.driver());
     const bool stored = query.numRowsAffected() > 0;
     query.finish();
     return stored;
@@ -351,7 +499,7 @@ QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)
         "ORDER BY score DESC, submitted_at ASC, id ASC LIMIT %1").arg(limit));
     query.bindValue(0, QVariant(qint64(since)));
     if (!query.exec())
-        Throw(QStringLiteral("reading the scores"), query.lastError());
+        Throw(QStringLiteral("reading the scores"), query.lastError(), query.driver());
     QList<ScoreRecord> records;
     while (query.next())
         records.append({query.value(0).toString(), std::int32_t(query.value(1).toLongLong()),

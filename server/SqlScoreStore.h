@@ -8,6 +8,13 @@
 // sets synchronous_commit=on whatever the server's default. Waits for a
 // lock are bounded (kLockTimeoutMs), so a table held by someone else makes
 // a store fail rather than hang.
+//
+// An SQLite file that is deleted or replaced while the store has it open
+// makes every call fail (DatabaseError::Kind::FileMoved) and is said once
+// in the log; the store never makes a new file in its place, and leaves
+// no log of the old file at the path for the next start to play onto a
+// file put there (it checks once more when it closes).
+#include "DatabaseFile.h"
 #include "DatabaseUrl.h"
 #include "ScoreStore.h"
 
@@ -20,11 +27,14 @@ class QSqlQuery;
 class SqlScoreStore : public ScoreStore {
 public:
     // The version Open() migrates to.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // How long a statement waits for a lock another connection holds.
     static constexpr int kLockTimeoutMs = 1000;
     // How long any one statement may run on PostgreSQL.
     static constexpr int kStatementTimeoutMs = 2000;
+    // PostgreSQL: failed calls in a row after which the session is
+    // replaced by a new one, whatever the errors said.
+    static constexpr int kReconnectAfterFailures = 3;
 
     explicit SqlScoreStore(DatabaseUrl url);
     ~SqlScoreStore() override;
@@ -32,25 +42,29 @@ public:
     SqlScoreStore& operator=(const SqlScoreStore&) = delete;
 
     // Throws DatabaseError when the database cannot be opened, migrated or
-    // written to.
+    // written to. A missing SQLite file is made, unless the write-ahead log
+    // of one is left beside its path: then the file was deleted or moved
+    // while it was in use, and a new one would hide that.
     void Open();
-    int SchemaVersion();
     // How commits reach the disk, as this connection's session has it:
     // "synchronous=FULL" or "synchronous_commit=on".
     QString Durability();
 
     QList<bool> AddAllUnlessRecent(const QList<ScoreRecord>& records, std::int64_t windowSeconds) override;
     QList<ScoreRecord> Best(std::int64_t since, int limit) override;
-    bool Healthy() override;
+    void ProbeWrite() override;
 
 private:
     // The settings of this connection's session; again after a reconnect.
     void ConfigureSession();
     void Migrate();
-    // Runs work; when it fails because a PostgreSQL server went away (a
-    // restart, a dropped connection), connects again and runs it once more.
+    // Runs work. On PostgreSQL, when it fails because the server went away,
+    // because the session cannot write, or for the kReconnectAfterFailures-th
+    // time in a row, connects again and runs it once more.
     template <typename Work>
     auto Reconnecting(Work work) -> decltype(work());
+    // Throws FileMoved when the SQLite path no longer names the open file.
+    void CheckFile();
     QList<bool> InsertAll(const QList<ScoreRecord>& records, std::int64_t windowSeconds);
     bool Insert(const ScoreRecord& record, std::int64_t notBefore);
     // Holds, until the transaction ends, a lock on each (name, score,
@@ -58,6 +72,7 @@ private:
     // store the same submission one after the other.
     void LockSubmissions(const QList<ScoreRecord>& records);
     QList<ScoreRecord> Select(std::int64_t since, int limit);
+    void WriteProbe();
     bool IsPostgresql() const { return url_.kind == DatabaseUrl::Kind::Postgresql; }
     // The statement in slot, prepared from sql on first use and then run
     // again with new values: the database parses and plans it only once.
@@ -70,4 +85,7 @@ private:
     std::unique_ptr<QSqlQuery> insert_;
     std::unique_ptr<QSqlQuery> select_;
     int selectLimit_ = -1; // the limit select_ was prepared with
+    DatabaseFile file_;    // SQLite: the file opened
+    bool fileMoved_ = false; // the last check found it gone or replaced
+    int failuresInARow_ = 0;
 };

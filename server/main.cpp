@@ -1,5 +1,7 @@
 // brickvault-scores: takes the scores the game submits and shows the online
 // high-score list. See README.md beside this file.
+#include "BackupOptions.h"
+#include "DatabaseBackup.h"
 #include "DatabaseUrl.h"
 #include "DatabaseWorker.h"
 #include "HttpServer.h"
@@ -33,11 +35,48 @@ QString ListenText(const QHostAddress& address, quint16 port)
     return QStringLiteral("http://%1:%2/").arg(host).arg(port);
 }
 
+// `brickvault-scores backup ...`; the exit status.
+int RunBackup(const QStringList& arguments)
+{
+    const ParsedBackup parsed =
+        ParseBackupOptions(arguments, [](const char* name) { return qEnvironmentVariable(name); });
+    if (!parsed.options) {
+        if (parsed.isError) {
+            WriteError("brickvault-scores: " + parsed.message.toUtf8());
+            return 2;
+        }
+        std::fputs(parsed.message.toUtf8().constData(), stdout);
+        return 0;
+    }
+    QString error;
+    const auto url = ParseDatabaseUrl(parsed.options->databaseUrl, &error);
+    if (!url) {
+        Say(QStringLiteral("--database: ") + error);
+        return 2;
+    }
+    if (url->kind == DatabaseUrl::Kind::Postgresql) {
+        Say(QStringLiteral("backup: ") + PostgresqlBackupAdvice(*url, parsed.options->target).trimmed());
+        return 2;
+    }
+    try {
+        const qint64 scores = BackupDatabase(*url, parsed.options->target);
+        Say(QStringLiteral("backup: %1 scores copied from %2 to %3")
+                .arg(scores)
+                .arg(DescribeDatabase(*url), parsed.options->target));
+        return 0;
+    } catch (const DatabaseError& failure) {
+        Say(QStringLiteral("backup: ") + QString::fromStdString(failure.what()));
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == u"backup")
+        return RunBackup(app.arguments().mid(2));
     const ParsedOptions parsed = ParseServerOptions(
         app.arguments().mid(1), [](const char* name) { return qEnvironmentVariable(name); });
     if (!parsed.options) {

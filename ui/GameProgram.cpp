@@ -79,13 +79,12 @@ void GameProgram::ConnectMainWindow()
     QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] {
         highScores_.Reset(); // written to the file at exit, with everything else
     });
-    QObject::connect(window, &MainWindow::highScoresRequested, receiver,
-                     [this] { highScoresWindow_->exec(); });
-    QObject::connect(window, &MainWindow::onlineSettingsRequested, receiver,
-                     [this] { onlineSettingsDialog_->Edit(onlineSettings_); });
-    QObject::connect(window, &MainWindow::onlineScoresRequested, receiver,
-                     [this] { onlineScoresNotice_->exec(); });
-    QObject::connect(window, &MainWindow::aboutRequested, receiver, [this] { aboutBox_->exec(); });
+    window->OnCommand(Command::HighScores, receiver, [this] { highScoresWindow_->exec(); });
+    // No cancel: every change made in the dialog stays.
+    window->OnCommand(Command::OnlineSetup, receiver,
+                      [this] { onlineSettingsDialog_->Edit(onlineSettings_); });
+    window->OnCommand(Command::OnlineScores, receiver, [this] { onlineScoresNotice_->exec(); });
+    window->OnCommand(Command::About, receiver, [this] { aboutBox_->exec(); });
 }
 
 void GameProgram::FirstShown()

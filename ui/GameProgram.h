@@ -67,7 +67,8 @@ private:
     std::unique_ptr<HighScoresWindow> highScoresWindow_;
     std::unique_ptr<OnlineScoresNotice> onlineScoresNotice_;
     std::unique_ptr<GameEnd> gameEnd_;
-    // The receiver of the main window's requests: gone first at shutdown,
+    // The receiver of the main window's requests and the context of the
+    // commands it runs for the program: gone first at shutdown,
     // so that no request reaches a window that is already undone.
     std::unique_ptr<QObject> requests_;
 };

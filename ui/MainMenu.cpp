@@ -9,69 +9,70 @@
 namespace brickvault {
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const QString& caption)
+QString FromView(std::string_view text)
 {
-    QMenu* menu = bar->addMenu(QString());
-    SetItemCaption(menu->menuAction(), bar->actions(), caption);
-    return menu;
-}
-
-QAction* AddItem(QMenu* menu, const QString& caption, Qt::Key shortcut)
-{
-    QAction* item = menu->addAction(QString());
-    SetItemCaption(item, menu->actions(), caption);
-    item->setShortcut(QKeySequence(shortcut));
-    return item;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-MainMenu::MainMenu(QMenuBar* bar)
+QKeySequence KeyOf(const CommandInfo& info)
 {
-    gameMenu = AddMenu(bar, QStringLiteral("Game"));
-    newGame = AddItem(gameMenu, QStringLiteral("New"), Qt::Key_F2);
-    pause = AddItem(gameMenu, QStringLiteral("Pause"), Qt::Key_F3);
-    pause->setEnabled(false);
-    resetHighScores = AddItem(gameMenu, QStringLiteral("Reset High scores"), Qt::Key_F4);
-    highScores = AddItem(gameMenu, QStringLiteral("High Offline Scores"), Qt::Key_F5);
-    exit = AddItem(gameMenu, QStringLiteral("Exit"), Qt::Key_F6);
+    return QKeySequence::fromString(FromView(info.key), QKeySequence::PortableText);
+}
 
-    settingsMenu = AddMenu(bar, QStringLiteral("Settings"));
-    music = AddItem(settingsMenu, QStringLiteral("Music on"), Qt::Key_F7);
-    sound = AddItem(settingsMenu, QStringLiteral("Sound on"), Qt::Key_F8);
-    // Check marks are set by code only, never by a click of their own.
-    for (QAction* item : {music, sound}) {
-        item->setCheckable(true);
-        item->setChecked(false);
+MainMenu::MainMenu(QMenuBar* bar, std::function<void(Command)> run)
+{
+    for (const MenuInfo& info : kMenus) {
+        QMenu* menu = bar->addMenu(QString());
+        SetItemCaption(menu->menuAction(), bar->actions(), FromView(info.caption));
+        menus_[info.menu] = menu;
     }
+    for (const CommandInfo& info : kCommands) {
+        if (info.menu == Menu::None)
+            continue;
+        QMenu* menu = menus_.at(info.menu);
+        QAction* item = menu->addAction(QString());
+        SetItemCaption(item, menu->actions(), FromView(info.caption));
+        item->setShortcut(KeyOf(info));
+        // Qt flips a checkable item's mark itself when the item is triggered,
+        // by a click or its shortcut, before the command runs; the command then
+        // sets the mark from the setting it changed (ShowSoundSettings).
+        item->setCheckable(info.checkable);
+        const Command command = info.command;
+        QObject::connect(item, &QAction::triggered, item, [run, command] { run(command); });
+        items_[command] = item;
+    }
+    ShowGameState(GameState::NoGame);
+}
 
-    onlineMenu = AddMenu(bar, QStringLiteral("Online High scores"));
-    onlineSetup = AddItem(onlineMenu, QStringLiteral("Setup"), Qt::Key_F9);
-    onlineScores = AddItem(onlineMenu, QStringLiteral("View Online High scores"), Qt::Key_F10);
-
-    helpMenu = AddMenu(bar, QStringLiteral("Help"));
-    about = AddItem(helpMenu, QStringLiteral("About"), Qt::Key_F1);
+QAction* MainMenu::Item(Command command) const
+{
+    const auto item = items_.find(command);
+    return item == items_.end() ? nullptr : item->second;
 }
 
 void MainMenu::ShowGameState(GameState state)
 {
-    pause->setEnabled(state != GameState::NoGame);
-    SetPauseCaption(state == GameState::Paused ? QStringLiteral("Resume Game") : QStringLiteral("Pause"));
+    Item(Command::Pause)->setEnabled(state != GameState::NoGame);
+    SetPauseCaption(state == GameState::Paused ? QStringLiteral("Resume Game")
+                                               : FromView(InfoOf(Command::Pause).caption));
 }
 
 void MainMenu::ShowSoundSettings(bool musicOn, bool soundOn)
 {
-    music->setChecked(musicOn);
-    sound->setChecked(soundOn);
+    Item(Command::Music)->setChecked(musicOn);
+    Item(Command::Sound)->setChecked(soundOn);
 }
 
 void MainMenu::SetPauseCaption(const QString& caption)
 {
     // Access keys are reassigned whenever the caption changes: Resume Game gets S.
+    QAction* pause = Item(Command::Pause);
     if (PlainCaption(pause->text()) == caption)
         return;
     pause->setText(QString());
-    SetItemCaption(pause, gameMenu->actions(), caption);
+    SetItemCaption(pause, menus_.at(InfoOf(Command::Pause).menu)->actions(), caption);
 }
 
 } // namespace brickvault

@@ -1,9 +1,15 @@
 #pragma once
-// The main window's menu bar: Game, Settings, Online High scores and Help,
-// their items with the shortcuts F1 to F10, and the access keys the
-// captions are given.
+// The main window's menu bar, made from the command table: its menus, their
+// items with the captions, shortcuts and check marks the table gives, and
+// the access keys the captions are given.
 
+#include "Commands.h"
 #include "GameView.h"
+
+#include <functional>
+#include <map>
+
+#include <QKeySequence>
 
 class QAction;
 class QMenu;
@@ -14,7 +20,9 @@ namespace brickvault {
 
 class MainMenu {
 public:
-    explicit MainMenu(QMenuBar* bar);
+    // Fills `bar`; choosing an item (a click, its access key or its
+    // shortcut) calls `run` with the item's command.
+    MainMenu(QMenuBar* bar, std::function<void(Command)> run);
 
     // The Pause item follows the game: usable while a game exists, and
     // reading "Resume Game" while it is paused.
@@ -22,26 +30,17 @@ public:
     // The check marks of Music on and Sound on.
     void ShowSoundSettings(bool musicOn, bool soundOn);
 
-    QMenu* gameMenu;
-    QAction* newGame;
-    QAction* pause;
-    QAction* resetHighScores;
-    QAction* highScores;
-    QAction* exit;
-
-    QMenu* settingsMenu;
-    QAction* music;
-    QAction* sound;
-
-    QMenu* onlineMenu;
-    QAction* onlineSetup;
-    QAction* onlineScores;
-
-    QMenu* helpMenu;
-    QAction* about;
+    // The item of a command; null for a command that only a key gives.
+    QAction* Item(Command command) const;
 
 private:
     void SetPauseCaption(const QString& caption);
+
+    std::map<Menu, QMenu*> menus_;
+    std::map<Command, QAction*> items_;
 };
+
+// A command's key as Qt names it.
+QKeySequence KeyOf(const CommandInfo& info);
 
 } // namespace brickvault

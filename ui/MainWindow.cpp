@@ -15,7 +15,8 @@
 namespace brickvault {
 
 MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
-    : game_(*this, std::move(random)), screen_(new GameScreen(game_, this)), menu_(menuBar())
+    : game_(*this, std::move(random)), screen_(new GameScreen(game_, this)),
+      menu_(menuBar(), [this](Command command) { Run(command); })
 {
     setWindowTitle(QStringLiteral("Brickvault"));
     // A single-line border: close and minimise, no maximise, no resizing.
@@ -24,7 +25,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
     setWindowIcon(ApplicationIcon());
     setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(screen_);
-    ConnectMenu();
+    TakeOwnCommands();
 
     dropTimer_ = new QTimer(this);
     // A coarse timer moves each tick by up to 5% to line up with round
@@ -38,18 +39,49 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void MainWindow::ConnectMenu()
+void MainWindow::TakeOwnCommands()
 {
-    connect(menu_.newGame, &QAction::triggered, this, &MainWindow::NewGame);
-    connect(menu_.pause, &QAction::triggered, this, &MainWindow::TogglePause);
-    connect(menu_.resetHighScores, &QAction::triggered, this, &MainWindow::ResetHighScores);
-    connect(menu_.highScores, &QAction::triggered, this, &MainWindow::ShowHighScores);
-    connect(menu_.exit, &QAction::triggered, this, &MainWindow::close);
-    connect(menu_.music, &QAction::triggered, this, &MainWindow::ToggleMusic);
-    connect(menu_.sound, &QAction::triggered, this, &MainWindow::ToggleSound);
-    connect(menu_.onlineSetup, &QAction::triggered, this, &MainWindow::ShowOnlineSettings);
-    connect(menu_.onlineScores, &QAction::triggered, this, &MainWindow::ShowOnlineScores);
-    connect(menu_.about, &QAction::triggered, this, &MainWindow::ShowAbout);
+    for (const CommandInfo& info : kCommands)
+        if (info.menu == Menu::None)
+            keyCommands_[KeyOf(info)[0].key()] = info.command;
+
+    const auto steer = [this](Command command, BlockCommand block) {
+        OnCommand(command, this, [this, block] { game_.Steer(block); });
+    };
+    steer(Command::MoveLeft, BlockCommand::MoveLeft);
+    steer(Command::Turn, BlockCommand::Turn);
+    steer(Command::MoveRight, BlockCommand::MoveRight);
+    steer(Command::PushDown, BlockCommand::PushDown);
+    OnCommand(Command::NewGame, this, [this] { NewGame(); });
+    OnCommand(Command::Pause, this, [this] { TogglePause(); });
+    OnCommand(Command::ResetHighScores, this, [this] { ResetHighScores(); });
+    OnCommand(Command::Exit, this, [this] { close(); });
+    OnCommand(Command::Music, this, [this] { ToggleMusic(); });
+    OnCommand(Command::Sound, this, [this] { ToggleSound(); });
+}
+
+void MainWindow::OnCommand(Command command, QObject* context, std::function<void()> action)
+{
+    actions_[command] = Action{context, std::move(action)};
+}
+
+bool MainWindow::HasAction(Command command) const
+{
+    const auto action = actions_.find(command);
+    return action != actions_.end() && action->second.context;
+}
+
+void MainWindow::Run(Command command)
+{
+    if (const QAction* item = menu_.Item(command); item && !item->isEnabled())
+        return;
+    if (!HasAction(command))
+        return;
+    if (InfoOf(command).pausesGame)
+        game_.Pause();
+    // Copied: the action may replace itself while it runs.
+    const std::function<void()> run = actions_.at(command).run;
+    run();
 }
 
 void MainWindow::PauseWhenFocusLeavesTheProgram()
@@ -91,13 +123,10 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left: game_.KeyPressed(ArrowKey::Left); break;
-    case Qt::Key_Right: game_.KeyPressed(ArrowKey::Right); break;
-    case Qt::Key_Up: game_.KeyPressed(ArrowKey::Up); break;
-    case Qt::Key_Down: game_.KeyPressed(ArrowKey::Down); break;
-    default: QMainWindow::keyPressEvent(event); break;
-    }
+    if (const auto command = keyCommands_.find(event->key()); command != keyCommands_.end())
+        Run(command->second);
+    else
+        QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -118,10 +147,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 // ---- Menu commands -------------------------------------------------------
 
+// A running game is paused before these run (the table's pausesGame), and
+// closing a window they open does not resume it.
 void MainWindow::NewGame()
 {
     if (game_.GameExists()) {
-        game_.Pause();
         const auto answer = QMessageBox::question(
             this, QStringLiteral("New game"),
             QStringLiteral("You are already playing a game, starting a new game will stop the "
@@ -135,38 +165,12 @@ void MainWindow::NewGame()
 
 void MainWindow::ResetHighScores()
 {
-    game_.Pause();
     const auto answer = QMessageBox::question(
         this, QStringLiteral("Confirm"),
         QStringLiteral("Are you sure you want to reset the highscores ?"),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         emit highScoresResetConfirmed();
-}
-
-// Each dialog pauses a running game first; closing it does not resume it.
-void MainWindow::ShowHighScores()
-{
-    game_.Pause();
-    emit highScoresRequested();
-}
-
-void MainWindow::ShowOnlineSettings()
-{
-    game_.Pause();
-    emit onlineSettingsRequested(); // no cancel: every change made in it stays
-}
-
-void MainWindow::ShowOnlineScores()
-{
-    game_.Pause();
-    emit onlineScoresRequested();
-}
-
-void MainWindow::ShowAbout()
-{
-    game_.Pause();
-    emit aboutRequested();
 }
 
 void MainWindow::ToggleMusic()

@@ -1,17 +1,23 @@
 #pragma once
 // The main window: the game on its screen under the menu bar, the drop
-// timer and the background music. It turns keys and menu commands into
-// moves of the game, and asks its owner for everything else (the other
-// windows, the high-score table) through its signals.
+// timer and the background music. Its keys and menu items give commands
+// from the command table; it runs the game's commands itself and those its
+// owner gave it an action for (the other windows), and tells its owner of
+// everything else (the end of a game, the high-score table) through its
+// signals.
 
 #include "BackgroundMusic.h"
+#include "Commands.h"
 #include "Game.h"
 #include "GameScreen.h"
 #include "GameView.h"
 #include "MainMenu.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class QTimer;
@@ -34,16 +40,21 @@ public:
     // plays a short silence, which opens the sound device early.
     void UseSoundSettings(bool musicOn, bool soundOn);
 
-    // The menu commands.
-    void NewGame();
+    // Runs a command, whatever gave it (its key, its menu item): not while
+    // its menu item is greyed out, and after pausing a running game when the
+    // command opens a window (the table's pausesGame).
+    void Run(Command command);
+    // What a command does. The window does the game's commands itself; its
+    // owner gives the rest (the windows it owns). An action is forgotten
+    // when its `context` is destroyed.
+    void OnCommand(Command command, QObject* context, std::function<void()> action);
+    // A command has an action that can still run.
+    bool HasAction(Command command) const;
+
+    // Commands the window runs itself (Run gives them like any other).
     void TogglePause() { game_.TogglePause(); }
-    void ResetHighScores();
-    void ShowHighScores();
     void ToggleMusic();
     void ToggleSound();
-    void ShowOnlineSettings();
-    void ShowOnlineScores();
-    void ShowAbout();
 
     // What the game asks of the window.
     void RestorePlayField() override { screen_->RestorePlayField(); }
@@ -71,10 +82,6 @@ signals:
     void gameEnded(int points);
     // The player confirmed the reset of the high scores.
     void highScoresResetConfirmed();
-    void highScoresRequested();
-    void onlineSettingsRequested();
-    void onlineScoresRequested();
-    void aboutRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,7 +90,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ConnectMenu();
+    struct Action {
+        QPointer<QObject> context;
+        std::function<void()> run;
+    };
+
+    void TakeOwnCommands();
+    void NewGame();
+    void ResetHighScores();
     void PauseWhenFocusLeavesTheProgram();
 
     Game game_;
@@ -92,6 +106,10 @@ private:
     QTimer* dropTimer_;
     BackgroundMusic* music_;
     bool shown_ = false;
+    std::map<Command, Action> actions_;
+    // The keys that give a command without a menu item (the menu's own
+    // keys are its items' shortcuts).
+    std::map<int, Command> keyCommands_;
 };
 
 } // namespace brickvault

@@ -147,7 +147,7 @@ void SilentChild()
     program->mainWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->mainWindow()));
     // A game with every sound moment: blocks land, a pause and a resume.
-    program->mainWindow().NewGame();
+    program->mainWindow().Run(Command::NewGame);
     ASSERT_TRUE(program->mainWindow().game().Playing());
     for (int i = 0; i < 40; ++i)
         program->mainWindow().game().Tick();

@@ -77,4 +77,20 @@ TEST(CommandLine, HelpNamesTheKeysTheFilesAndTheOnlineSettings)
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
+TEST(CommandLine, HelpListsTheKeysOfTheCommandTableBesideEachOther)
+{
+    const std::string help = brickvault::HelpText();
+    const std::size_t start = help.find("Keys:\n");
+    const std::size_t end = help.find("\nFiles:\n");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(help.substr(start, end - start),
+              "Keys:\n"
+              "  Left, Right  move the block        F1  About           F6   Exit\n"
+              "  Up           turn the block        F2  New game        F7   Music on/off\n"
+              "  Down         push it one row down  F3  Pause/Resume    F8   Sound on/off\n"
+              "               (one point)           F4  Reset scores    F9   Online settings\n"
+              "                                     F5  High scores     F10  Online list\n");
+}
+
 } // namespace

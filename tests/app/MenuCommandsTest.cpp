@@ -12,14 +12,14 @@ using namespace brickvault::testing;
 
 namespace {
 
-struct Command {
+struct DialogKey {
     const char* name;
     Qt::Key key;
 };
 
-class DialogCommand : public ProgramFixture, public ::testing::WithParamInterface<Command> {};
+class DialogCommand : public ProgramFixture, public ::testing::WithParamInterface<DialogKey> {};
 
-void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogKey& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 
@@ -43,13 +43,13 @@ TEST_P(DialogCommand, PausesARunningGameWhichStaysPaused)
     EXPECT_TRUE(pausedWhileOpen);
     EXPECT_TRUE(mainWindow().game().Paused());
     EXPECT_EQ(mainWindow().windowTitle(), "Brickvault - Paused");
-    EXPECT_EQ(mainWindow().menu().pause->text(), "Re&sume Game");
+    EXPECT_EQ(mainWindow().menu().Item(Command::Pause)->text(), "Re&sume Game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, DialogCommand, ::testing::Values(
-    Command{"About", Qt::Key_F1}, Command{"ResetHighScores", Qt::Key_F4},
-    Command{"HighOfflineScores", Qt::Key_F5}, Command{"Setup", Qt::Key_F9},
-    Command{"ViewOnlineHighScores", Qt::Key_F10}),
+    DialogKey{"About", Qt::Key_F1}, DialogKey{"ResetHighScores", Qt::Key_F4},
+    DialogKey{"HighOfflineScores", Qt::Key_F5}, DialogKey{"Setup", Qt::Key_F9},
+    DialogKey{"ViewOnlineHighScores", Qt::Key_F10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFixture, ResetHighScoresAnsweredYesResetsTheTableButNotTheFileUntilExit)
@@ -83,6 +83,13 @@ TEST_F(ProgramFixture, DialogCommandsWithoutAGameChangeNothing)
     QTest::keyClick(&mainWindow(), Qt::Key_F1);
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_FALSE(mainWindow().game().Paused());
-    EXPECT_FALSE(mainWindow().menu().pause->isEnabled());
+    EXPECT_FALSE(mainWindow().menu().Item(Command::Pause)->isEnabled());
     EXPECT_EQ(mainWindow().windowTitle(), "Brickvault");
+}
+
+TEST_F(ProgramFixture, EveryCommandOfTheTableHasSomethingToDo)
+{
+    StartAndDismissNotice();
+    for (const CommandInfo& info : kCommands)
+        EXPECT_TRUE(mainWindow().HasAction(info.command)) << info.key.data();
 }

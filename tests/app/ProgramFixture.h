@@ -88,7 +88,7 @@ protected:
             return true;
         }});
         const bool wasActive = mainWindow().isActiveWindow();
-        mainWindow().ShowOnlineSettings();
+        mainWindow().Run(Command::OnlineSetup);
         ASSERT_TRUE(answer.allAnswered()) << "the settings dialog did not open";
         // The menu's shortcuts reach the main window once it is active again.
         if (wasActive)

@@ -68,14 +68,14 @@ void EndTheGameOnNextDrop()
 void SetUpScene(const std::string& scene)
 {
     mainWindow().ToggleMusic();
-    mainWindow().NewGame();
+    mainWindow().Run(Command::NewGame);
     if (scene == "game") {
         program->highScores().InsertAt(1, "Signal", 4242);
         Ready();
     } else if (scene == "dialog") {
         program->highScores().InsertAt(1, "Signal", 4242);
         WhenModal(&program->onlineSettingsDialog(), Ready);
-        mainWindow().ShowOnlineSettings();
+        mainWindow().Run(Command::OnlineSetup);
     } else if (scene == "submission") {
         NameDialog& nameDialog = program->nameDialog();
         WhenModal(&nameDialog, [&nameDialog] {

@@ -41,8 +41,8 @@ TEST_F(Startup, FirstStartShowsTheNoticeOnceAndLeavesDefaultFiles)
     EXPECT_TRUE(notice.text.endsWith("(it's enabled by default!).\n\nNote: You will see this "
                                      "message only once!"));
     // The defaults before any file exists.
-    EXPECT_TRUE(mainWindow().menu().music->isChecked());
-    EXPECT_TRUE(mainWindow().menu().sound->isChecked());
+    EXPECT_TRUE(mainWindow().menu().Item(Command::Music)->isChecked());
+    EXPECT_TRUE(mainWindow().menu().Item(Command::Sound)->isChecked());
     InOnlineSettingsDialog([](OnlineSettingsDialog& dialog) {
         EXPECT_TRUE(dialog.submitOnline->isChecked());
         EXPECT_FALSE(dialog.proxyServer->isEnabled());
@@ -109,7 +109,7 @@ TEST_F(Startup, ExitDuringAGameAbandonsItAndWritesTheTableUnchanged)
     QTest::keyClick(&mainWindow(), Qt::Key_F2);
     ASSERT_TRUE(mainWindow().game().Playing());
     mainWindow().game().Points = 5000; // would enter the table if the game ended
-    mainWindow().menu().exit->trigger();
+    mainWindow().menu().Item(Command::Exit)->trigger();
     EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no name prompt";
     Stop();

@@ -186,7 +186,7 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
         if (call == "GameEnded")
             pointsSeenByGameEnded = game->Points;
     };
-    game->KeyPressed(ArrowKey::Down);
+    game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(pointsSeenByGameEnded, 11);
     const Calls tail(view.calls.end() - 3, view.calls.end());
     EXPECT_EQ(tail, (Calls{"GameEnded", "DrawStats", "RedrawPlayField"}));
@@ -195,12 +195,12 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
 TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 {
     Start();
-    game->KeyPressed(ArrowKey::Down);
+    game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(game->Points, 1);
     EXPECT_EQ(game->BlockY, 1);
     EXPECT_EQ(view.calls, (Calls{"DrawStats", "RedrawPlayField"}));
     game->BlockY = 16; // resting on the floor: the press locks it and still earns
-    game->KeyPressed(ArrowKey::Down);
+    game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(game->Points, 2);
     EXPECT_EQ(game->BlockY, 0);
 }
@@ -208,15 +208,15 @@ TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
 {
     Start({5, 0, 1, 1}); // vertical bar, cells in frame column 1
-    game->KeyPressed(ArrowKey::Left);
+    game->Steer(BlockCommand::MoveLeft);
     EXPECT_EQ(game->BlockX, 5);
-    game->KeyPressed(ArrowKey::Right);
-    game->KeyPressed(ArrowKey::Right);
+    game->Steer(BlockCommand::MoveRight);
+    game->Steer(BlockCommand::MoveRight);
     EXPECT_EQ(game->BlockX, 7);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField", "RedrawPlayField", "RedrawPlayField"}));
 
     view.calls.clear();
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 2);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField", "PlaySound(flip.wav,async)"}));
 
@@ -224,8 +224,8 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     game->CurRotation = 1;
     game->BlockX = -1;
     view.calls.clear();
-    game->KeyPressed(ArrowKey::Left);
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::MoveLeft);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->BlockX, -1);
     EXPECT_EQ(game->CurRotation, 1);
     EXPECT_TRUE(view.calls.empty());
@@ -233,7 +233,7 @@ TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
     // Against locked cells.
     game->BlockX = 3;
     game->PlayField[5][1] = 4; // where the flat bar would lie
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 1);
     EXPECT_TRUE(view.calls.empty());
 }
@@ -242,7 +242,7 @@ TEST_F(Controller, TurnWrapsFromThreeToZeroAndFlipIsSilentWithoutSound)
 {
     Start({5, 0, 6, 3});
     game->SoundOn = false;
-    game->KeyPressed(ArrowKey::Up);
+    game->Steer(BlockCommand::Turn);
     EXPECT_EQ(game->CurRotation, 0);
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"}));
 }
@@ -251,8 +251,9 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
 {
     RecordingView idle;
     Game fresh(idle, std::make_unique<ScriptedRandom>(std::deque<int>{1, 0}));
-    for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Up, ArrowKey::Down})
-        fresh.KeyPressed(key);
+    for (BlockCommand command : {BlockCommand::MoveLeft, BlockCommand::MoveRight,
+                                 BlockCommand::Turn, BlockCommand::PushDown})
+        fresh.Steer(command);
     fresh.DropStep();
     EXPECT_TRUE(idle.calls.empty());
     EXPECT_EQ(fresh.Points, 0);
@@ -261,8 +262,9 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
     game->Pause();
     view.calls.clear();
     const auto before = std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points);
-    for (ArrowKey key : {ArrowKey::Left, ArrowKey::Right, ArrowKey::Up, ArrowKey::Down})
-        game->KeyPressed(key);
+    for (BlockCommand command : {BlockCommand::MoveLeft, BlockCommand::MoveRight,
+                                 BlockCommand::Turn, BlockCommand::PushDown})
+        game->Steer(command);
     game->Tick();
     EXPECT_EQ(before, std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points));
     EXPECT_EQ(view.calls, (Calls{"RedrawPlayField"})); // the view draws nothing while paused
@@ -439,7 +441,7 @@ TEST_F(Controller, AbandonEndsAGameWithoutTheGameEndProcedure)
         view.calls.clear();
         for (int i = 0; i < kWellHeight; ++i) {
             game->Tick();
-            game->KeyPressed(ArrowKey::Down);
+            game->Steer(BlockCommand::PushDown);
             game->TogglePause();
         }
         EXPECT_EQ(Count("GameEnded"), 0);

@@ -13,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 
@@ -231,6 +233,30 @@ protected:
     QString sideTarget_; // the SQLite file or the PostgreSQL database's name
     QString socketDir_;
 };
+
+// The health check's status as soon as it is the one wanted, or as it is
+// at the deadline: the server writes to find out at most once a second.
+int HealthBecomes(quint16 port, int want, int deadlineMs = 10000)
+{
+    int status = 0;
+    for (QDeadlineTimer deadline(deadlineMs); !deadline.hasExpired(); QTest::qWait(50)) {
+        status = Get(port, "/healthz").status;
+        if (status == want)
+            break;
+    }
+    return status;
+}
+
+// Runs brickvault-scores with arguments to its end; its exit code, or -1.
+int RunToEnd(const QStringList& arguments, QByteArray* errors)
+{
+    QProcess process;
+    process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    *errors = process.readAllStandardError();
+    return process.exitCode();
+}
 
 struct SubmissionCase {
     const char* label;
@@ -490,6 +516,29 @@ TEST_P(ScoreServer, ExplainsFailedWritesInItsLogAndOnTheHealthCheck)
     EXPECT_EQ(Get(port, "/healthz").status, 200);
 }
 
+TEST_P(ScoreServer, TheHealthCheckComesBackByItselfOnceTheDatabaseCanWriteAgain)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, NewDatabase()));
+    const quint16 port = server.port();
+    ASSERT_EQ(HealthBecomes(port, 200), 200);
+    // Another writer holds the database: submissions and the health
+    // check's own write fail.
+    const auto side = Side();
+    if (GetParam() == Backend::Sqlite) {
+        ASSERT_EQ(side->Run(QStringLiteral("BEGIN IMMEDIATE")), QString());
+    } else {
+        ASSERT_EQ(side->Run(QStringLiteral("BEGIN")), QString());
+        ASSERT_EQ(side->Run(QStringLiteral("LOCK TABLE scores, health_probe")), QString());
+    }
+    EXPECT_EQ(Exchange(port, GameRequest(port, "Held", 1, false)).status, 503);
+    EXPECT_EQ(HealthBecomes(port, 503), 503);
+    ASSERT_EQ(side->Run(QStringLiteral("ROLLBACK")), QString());
+    // No submission comes, and the health check says 200 again.
+    EXPECT_EQ(HealthBecomes(port, 200), 200);
+    EXPECT_TRUE(ListOf(Lists(port), "allTime").isEmpty());
+}
+
 TEST_P(ScoreServer, CommitsReachTheDiskWhateverTheDatabaseDefault)
 {
     const QString database = NewDatabase();
@@ -536,7 +585,7 @@ TEST_P(ScoreServer, BringsASchemaOfTheFirstVersionUpToDateAndKeepsItsRows)
     ASSERT_TRUE(StartServer(server, {}, database));
     EXPECT_EQ(ListOf(ListsWith(server.port(), 2), "allTime"), (QList<Row>{{"Early", 77}, {"Early6", 66}}));
     auto side = Side();
-    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("3"));
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("4"));
     for (const char* index : {"scores_by_client", "scores_by_submitter"})
         EXPECT_EQ(side->Value(postgresql
                                   ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = '%1'").arg(index)
@@ -582,6 +631,59 @@ TEST_P(ScoreServerOnPostgresql, GoesOnAfterTheDatabaseServerRestarts)
     EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "After", 2, false)).status, 200);
     EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
     EXPECT_EQ(ListOf(ListsWith(server.port(), 2), "allTime"), (QList<Row>{{"After", 2}, {"Before", 1}}));
+}
+
+// Ends the score server's sessions on the database, as an administrator
+// or a failover would; it connects again by itself.
+void CutServerSessions(SideConnection& side, const QString& database)
+{
+    EXPECT_EQ(side.Value(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) > 0 FROM pg_stat_activity "
+                                        "WHERE datname = '%1' AND application_name = 'brickvault-scores'")
+                             .arg(database)),
+              QStringLiteral("true"));
+}
+
+TEST_P(ScoreServerOnPostgresql, ASessionMadeReadOnlyIsReplacedOnceTheDatabaseTakesWritesAgain)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, NewDatabase()));
+    const quint16 port = server.port();
+    ASSERT_EQ(Exchange(port, GameRequest(port, "Before", 1, false)).body, "stored\n");
+    // The database takes no writes; the server's next session starts so.
+    const auto side = Side();
+    ASSERT_EQ(side->Run(QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = on").arg(sideTarget_)),
+              QString());
+    CutServerSessions(*side, sideTarget_);
+    EXPECT_EQ(Exchange(port, GameRequest(port, "ReadOnly", 2, false)).status, 503);
+    EXPECT_EQ(HealthBecomes(port, 503), 503);
+    // Writable again: a session that began read-only stays so, and only
+    // a new one can write.
+    ASSERT_EQ(side->Run(QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = off").arg(sideTarget_)),
+              QString());
+    EXPECT_EQ(Exchange(port, GameRequest(port, "After", 3, false)).body, "stored\n");
+    EXPECT_EQ(HealthBecomes(port, 200), 200);
+    EXPECT_EQ(ListOf(ListsWith(port, 2), "allTime"), (QList<Row>{{"After", 3}, {"Before", 1}}));
+}
+
+TEST_P(ScoreServerOnPostgresql, ASessionThatKeepsFailingIsReplacedAfterAFewFailuresInARow)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, NewDatabase()));
+    const quint16 port = server.port();
+    // The server's next session cannot find its tables, and keeps that
+    // setting after the database has dropped it; its errors say nothing
+    // about a lost connection or a read-only session.
+    const auto side = Side();
+    ASSERT_EQ(side->Run(QStringLiteral("ALTER DATABASE %1 SET search_path = nowhere").arg(sideTarget_)), QString());
+    CutServerSessions(*side, sideTarget_);
+    EXPECT_EQ(Exchange(port, GameRequest(port, "Lost", 1, false)).status, 503);
+    ASSERT_EQ(side->Run(QStringLiteral("ALTER DATABASE %1 RESET search_path").arg(sideTarget_)), QString());
+    int tries = 0;
+    QByteArray body;
+    while (body != "stored\n" && ++tries <= 5)
+        body = Exchange(port, GameRequest(port, "Again", tries, false)).body;
+    EXPECT_EQ(body, "stored\n");
+    EXPECT_LE(tries, 3);
 }
 
 TEST_P(ScoreServerOnPostgresql, TwoServersOnOneDatabaseStoreTheSameSubmissionOnce)
@@ -706,7 +808,30 @@ TEST(ScoreServerProgram, HelpGoesToStandardOutput)
     process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), {"--help"});
     ASSERT_TRUE(process.waitForFinished(15000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().contains("--database URL"));
+    const QByteArray help = process.readAllStandardOutput();
+    EXPECT_TRUE(help.contains("--database URL"));
+    // The backup and how to restore it.
+    EXPECT_TRUE(help.contains("brickvault-scores backup [--database URL] FILE"));
+    EXPECT_TRUE(help.contains("remove the\n-wal and -shm files"));
+}
+
+TEST(ScoreServerProgram, BackupTellsToUsePgDumpForPostgresqlAndRefusesBadArguments)
+{
+    QByteArray errors;
+    EXPECT_EQ(RunToEnd({"backup", "--database", "postgresql://scores@%2Frun%2Fpostgresql/scores", "copy.dump"},
+                       &errors),
+              2);
+    EXPECT_TRUE(errors.contains("pg_dump")) << errors.toStdString();
+    for (const QStringList& arguments :
+         {QStringList{"backup"}, QStringList{"backup", "a", "b"}, QStringList{"backup", "--colour", "a"}}) {
+        EXPECT_EQ(RunToEnd(arguments, &errors), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(errors.startsWith("brickvault-scores: ")) << errors.toStdString();
+    }
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.sqlite"));
+    EXPECT_EQ(RunToEnd({"backup", "--database", "sqlite:" + missing, dir.filePath(QStringLiteral("copy"))}, &errors), 1);
+    EXPECT_TRUE(errors.contains("no database file")) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST(ScoreServerProgram, MakesTheDefaultDatabaseInTheXdgDataFolder)
@@ -730,5 +855,132 @@ TEST(ScoreServerProgram, MakesTheDefaultDatabaseInTheXdgDataFolder)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/brickvault-scores/scores.sqlite"))));
 }
+
+// The SQLite file under a running server: deleted, or replaced by a
+// backup, by an operator's mistake; and the backup and restore as the
+// README tells them.
+class ScoreServerOnSqlite : public ScoreServer {
+protected:
+    // `brickvault-scores backup` of the last NewDatabase() into target.
+    void Backup(const QString& target)
+    {
+        QByteArray errors;
+        ASSERT_EQ(RunToEnd({"backup", "--database", "sqlite:" + sideTarget_, target}, &errors), 0)
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains("scores copied")) << errors.toStdString();
+    }
+};
+
+TEST_P(ScoreServerOnSqlite, ADeletedFileTurnsSubmissionsAndTheHealthCheckTo503AndIsNotMadeAnew)
+{
+    const QString database = NewDatabase();
+    {
+        ScoresProcess server;
+        ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, database));
+        const quint16 port = server.port();
+        ASSERT_EQ(Exchange(port, GameRequest(port, "Before", 1, false)).body, "stored\n");
+        ASSERT_TRUE(QFile::remove(sideTarget_));
+        for (int score = 2; score <= 4; ++score)
+            EXPECT_EQ(Exchange(port, GameRequest(port, "After", score, false)).status, 503);
+        EXPECT_EQ(HealthBecomes(port, 503), 503);
+        EXPECT_EQ(Get(port, "/healthz").status, 503);
+        // Said once, however many submissions fail.
+        EXPECT_TRUE(server.LogContains("was deleted while this server had it open"));
+        EXPECT_EQ(server.log().count("was deleted"), 1) << server.log().toStdString();
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(sideTarget_));
+    QByteArray log;
+    EXPECT_EQ(ExitCodeAtStart({"--database", database}, &log), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(sideTarget_.toUtf8() + "-wal")) << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sideTarget_));
+}
+
+TEST_P(ScoreServerOnSqlite, ABackupMovedInPlaceUnderTheServerIsNeitherWrittenNorOverwritten)
+{
+    const QString database = NewDatabase();
+    const QString backup = dir_.filePath(QStringLiteral("backup.sqlite"));
+    {
+        ScoresProcess server;
+        ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, database));
+        const quint16 port = server.port();
+        ASSERT_EQ(Exchange(port, GameRequest(port, "InBackup", 1, false)).body, "stored\n");
+        Backup(backup);
+        ASSERT_EQ(Exchange(port, GameRequest(port, "AfterBackup", 2, false)).body, "stored\n");
+        // The operator restores with mv while the server runs.
+        ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(sideTarget_).constData()), 0);
+        EXPECT_EQ(Exchange(port, GameRequest(port, "WouldBeLost", 3, false)).status, 503);
+        EXPECT_EQ(HealthBecomes(port, 503), 503);
+        EXPECT_TRUE(server.LogContains("was replaced by another file while this server had it open"));
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+    }
+    // The backup is as it was made: the old file's log is not played onto it.
+    ScoresProcess again;
+    ASSERT_TRUE(StartServer(again, {}, database));
+    EXPECT_EQ(ListOf(Lists(again.port()), "allTime"), (QList<Row>{{"InBackup", 1}}));
+    EXPECT_EQ(Side()->Value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+TEST_P(ScoreServerOnSqlite, ABackupMovedInPlaceJustBeforeTheServerStopsIsNotOverwritten)
+{
+    const QString database = NewDatabase();
+    const QString backup = dir_.filePath(QStringLiteral("backup.sqlite"));
+    {
+        ScoresProcess server;
+        ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, database));
+        const quint16 port = server.port();
+        ASSERT_EQ(Exchange(port, GameRequest(port, "InBackup", 1, false)).body, "stored\n");
+        Backup(backup);
+        ASSERT_EQ(Exchange(port, GameRequest(port, "AfterBackup", 2, false)).body, "stored\n");
+        // mv, then a restart with no request in between.
+        ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(sideTarget_).constData()), 0);
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+        EXPECT_TRUE(server.log().contains("was replaced by another file")) << server.log().toStdString();
+    }
+    ScoresProcess again;
+    ASSERT_TRUE(StartServer(again, {}, database));
+    EXPECT_EQ(ListOf(Lists(again.port()), "allTime"), (QList<Row>{{"InBackup", 1}}));
+}
+
+TEST_P(ScoreServerOnSqlite, TheBackupMadeWhileTheServerRunsIsRestoredAsTheReadmeSays)
+{
+    const QString database = NewDatabase();
+    const QString backup = dir_.filePath(QStringLiteral("backup.sqlite"));
+    {
+        ScoresProcess server;
+        ASSERT_TRUE(StartServer(server, {"--rate-limit", "1000"}, database));
+        const quint16 port = server.port();
+        ASSERT_EQ(Exchange(port, GameRequest(port, "InBackup", 1, false)).body, "stored\n");
+        Backup(backup);
+        ASSERT_EQ(Exchange(port, GameRequest(port, "AfterBackup", 2, false)).body, "stored\n");
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+    }
+    // Stop, put the copy in place, remove the -wal and -shm, start.
+    ASSERT_EQ(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(sideTarget_).constData()), 0);
+    QFile::remove(sideTarget_ + QStringLiteral("-wal"));
+    QFile::remove(sideTarget_ + QStringLiteral("-shm"));
+    ScoresProcess again;
+    ASSERT_TRUE(StartServer(again, {}, database));
+    EXPECT_EQ(ListOf(Lists(again.port()), "allTime"), (QList<Row>{{"InBackup", 1}}));
+    EXPECT_EQ(Exchange(again.port(), GameRequest(again.port(), "Restored", 3, false)).body, "stored\n");
+}
+
+TEST_P(ScoreServerOnSqlite, AFullDiskTurnsTheHealthCheckTo503BeforeAnySubmissionAndBackOnceThereIsRoom)
+{
+    ScratchMount mount(dir_.filePath(QStringLiteral("mount")).toStdString(), 4 << 20);
+    if (!mount.Mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << mount.Error();
+    ScoresProcess server;
+    ASSERT_TRUE(StartServer(server, {}, "sqlite:" + dir_.filePath(QStringLiteral("mount/scores.sqlite"))));
+    ASSERT_EQ(HealthBecomes(server.port(), 200), 200);
+    mount.FillUp();
+    EXPECT_EQ(HealthBecomes(server.port(), 503), 503);
+    ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("mount/filler"))));
+    EXPECT_EQ(HealthBecomes(server.port(), 200), 200);
+    EXPECT_EQ(Exchange(server.port(), GameRequest(server.port(), "Room", 1, false)).body, "stored\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ScoreServerOnSqlite, testing::Values(Backend::Sqlite),
+                         [](const testing::TestParamInfo<Backend>&) { return "Sqlite"; });
 
 } // namespace

@@ -2,12 +2,17 @@
 // the test can hold still or make fail: the loop answers the page and the
 // health check while the store is busy, submissions waiting together share
 // one transaction, a failed transaction fails its submissions and the
-// health check, and a submission that waits too long is refused and never
-// stored.
+// health check, the health check writes of its own and comes back without
+// a submission, failures are logged by kind rather than by text, and a
+// submission that waits too long is refused and never stored.
+#include "ClientAddress.h"
 #include "ScoreService.h"
+
+#include "support/LogCapture.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,9 +31,10 @@ struct MemoryDatabase {
     QList<ScoreRecord> records;
     QList<int> batchSizes;
     int reads = 0;
+    int probes = 0;
     bool held = false;     // AddAllUnlessRecent waits while set
     bool holding = false;  // a transaction is waiting on held
-    QString failure;       // AddAllUnlessRecent throws with this text when set
+    QString failure;       // AddAllUnlessRecent and ProbeWrite throw with this text when set
 
     void Hold(bool on)
     {
@@ -57,7 +63,7 @@ public:
         QList<bool> stored;
         for (const ScoreRecord& record : batch) {
             const bool repeat = std::any_of(db_.records.begin(), db_.records.end(), [&](const ScoreRecord& r) {
-                return r.name == record.name && r.score == record.score && r.client == record.client
+                return r.name == record.name && r.score == record.score && AddressGroup(QHostAddress(r.address)) == AddressGroup(QHostAddress(record.address))
                     && r.submittedAt >= record.submittedAt - windowSeconds;
             });
             if (!repeat)
@@ -78,7 +84,13 @@ public:
                          [](const ScoreRecord& a, const ScoreRecord& b) { return a.score > b.score; });
         return best.mid(0, limit);
     }
-    bool Healthy() override { return true; }
+    void ProbeWrite() override
+    {
+        const std::lock_guard lock(db_.mutex);
+        ++db_.probes;
+        if (!db_.failure.isEmpty())
+            throw DatabaseError(db_.failure.toStdString());
+    }
 
 private:
     MemoryDatabase& db_;
@@ -145,6 +157,12 @@ protected:
             const std::lock_guard lock(db_.mutex);
             return db_.holding;
         }, 10000));
+    }
+
+    void Fail(const QString& failure)
+    {
+        const std::lock_guard lock(db_.mutex);
+        db_.failure = failure;
     }
 
     MemoryDatabase db_;
@@ -247,6 +265,146 @@ TEST_F(ScoreServiceTest, ASubmissionWaitingTooLongIsRefusedAndNeverStoredAndAFul
     const std::lock_guard lock(db_.mutex);
     ASSERT_EQ(db_.records.size(), 1);
     EXPECT_EQ(db_.records[0].name, "Taken");
+}
+
+TEST_F(ScoreServiceTest, TheHealthCheckWritesAndComesBackWithoutASubmission)
+{
+    EXPECT_EQ(AtOnce("/healthz").status, 200);
+    Fail(QStringLiteral("database or disk is full"));
+    EXPECT_EQ(Get(Submission("Lost", 1)).status, 503);
+    EXPECT_EQ(AtOnce("/healthz").status, 503);
+    Fail(QString());
+    // No submission comes; the health check's own write finds the
+    // database writable again.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/healthz").status == 200; }, 5000));
+    const std::lock_guard lock(db_.mutex);
+    EXPECT_GE(db_.probes, 1);
+    EXPECT_TRUE(db_.records.isEmpty());
+}
+
+TEST_F(ScoreServiceTest, TheHealthCheckFindsADatabaseThatCannotWriteBeforeAnySubmissionDoes)
+{
+    Fail(QStringLiteral("database or disk is full"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/healthz").status == 503; }, 5000));
+}
+
+TEST_F(ScoreServiceTest, TheHealthCheckWritesAtMostOnceASecond)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int checks = 0;
+    while (elapsed.elapsed() < 1500) {
+        EXPECT_EQ(AtOnce("/healthz").status, 200);
+        ++checks;
+        QTest::qWait(5);
+    }
+    const std::lock_guard lock(db_.mutex);
+    EXPECT_GT(checks, 20);
+    EXPECT_GE(db_.probes, 1);
+    EXPECT_LE(db_.probes, 2);
+}
+
+// The warnings of the server's category, without their prefix.
+QStringList ServerWarnings(const brickvault::testing::LogCapture& log)
+{
+    static const QString kPrefix = QStringLiteral("brickvault.server.warning: ");
+    QStringList lines;
+    for (const QString& line : log.lines())
+        if (line.startsWith(kPrefix))
+            lines.append(line.mid(kPrefix.size()));
+    return lines;
+}
+
+TEST_F(ScoreServiceTest, FailuresAreLoggedByKindNotByTextWithTheRepeatsCountedAgainstTheirOwnKind)
+{
+    // The worker thread logs; this thread reads only once it is done.
+    const brickvault::testing::LogCapture log;
+    Fail(QStringLiteral("database or disk is full"));
+    // Failing transactions of 1, 2 and 3 submissions, each after one of 1
+    // that holds the queue: texts that differ only in the batch size.
+    int sent = 0;
+    int failedTransactions = 0;
+    for (const int batch : {1, 2, 3}) {
+        db_.Hold(true);
+        std::vector<std::shared_ptr<std::optional<HttpResponse>>> answers;
+        answers.push_back(Send(Submission("Full", ++sent)));
+        WaitUntilHolding();
+        for (int i = 0; i < batch; ++i)
+            answers.push_back(Send(Submission("Full", ++sent)));
+        db_.Hold(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.back()->has_value(); }, 10000));
+        failedTransactions += 2;
+    }
+    Fail(QString());
+    EXPECT_EQ(Get(Submission("Kept", 1)).body, "stored\n");
+
+    const QStringList lines = ServerWarnings(log);
+    // Every failed transaction is accounted for, on lines of its own kind.
+    static const QRegularExpression more(QStringLiteral(R"(\(and (\d+) more like it)"));
+    static const QRegularExpression last(QStringLiteral(R"(\(the last of (\d+) like it)"));
+    int accounted = 0;
+    for (const QString& line : lines) {
+        ASSERT_TRUE(line.contains("database or disk is full")) << line.toStdString();
+        if (const auto m = last.match(line); m.hasMatch())
+            accounted += m.captured(1).toInt();
+        else if (const auto n = more.match(line); n.hasMatch())
+            accounted += 1 + n.captured(1).toInt();
+        else
+            accounted += 1;
+    }
+    EXPECT_EQ(accounted, failedTransactions) << lines.join('\n').toStdString();
+    // Within a second: the first line, and one that counts the rest once
+    // the database works again.
+    EXPECT_LE(lines.size(), 2) << lines.join('\n').toStdString();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith("storing 1 score(s) failed: database or disk is full"));
+}
+
+struct RouteCase {
+    const char* method;
+    const char* target;
+    int status;
+    const char* allow; // the Allow header of a 405, else empty
+};
+
+TEST_F(ScoreServiceTest, AnswersEachPathAndMethodFromOneTable)
+{
+    const RouteCase cases[] = {
+        {"GET", "/", 200, ""},
+        {"HEAD", "/", 200, ""},
+        {"GET", "/scores.json", 200, ""},
+        {"HEAD", "/scores.json", 200, ""},
+        {"GET", "/healthz", 200, ""},
+        {"HEAD", "/healthz", 200, ""},
+        {"GET", "/php/score.php/?action=add&game=Brickvault&name=Route&score=1", 200, ""},
+        {"GET", "/php/score.php?action=add&game=Brickvault&name=Route&score=2", 200, ""},
+        {"HEAD", "/php/score.php/?action=add&game=Brickvault&name=Route&score=3", 405, "GET"},
+        {"POST", "/php/score.php/", 405, "GET"},
+        {"POST", "/", 405, "GET, HEAD"},
+        {"DELETE", "/healthz", 405, "GET, HEAD"},
+        {"GET", "/other", 404, ""},
+        {"HEAD", "/other", 404, ""},
+        {"POST", "/other", 405, "GET, HEAD"},
+        {"GET", "/scores.json/", 404, ""},
+        {"GET", "http://host:8080/healthz", 200, ""},
+        {"GET", "ftp://host/healthz", 400, ""},
+    };
+    for (const RouteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.target);
+        HttpRequest request;
+        request.method = c.method;
+        request.target = c.target;
+        request.version = "HTTP/1.0";
+        std::optional<HttpResponse> answer;
+        service_->Handle(request, QStringLiteral("192.0.2.9"), [&answer](const HttpResponse& r) { answer = r; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        EXPECT_EQ(answer->status, c.status);
+        QByteArray allow;
+        for (const auto& [name, value] : answer->headers)
+            if (name == "Allow")
+                allow = value;
+        EXPECT_EQ(allow, QByteArray(c.allow));
+    }
 }
 
 } // namespace

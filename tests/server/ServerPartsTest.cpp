@@ -2,7 +2,6 @@
 // the escaping of names on the page.
 #include "AccessLog.h"
 #include "HttpResponse.h"
-#include "NoticeThrottle.h"
 #include "RateLimiter.h"
 #include "ScorePage.h"
 #include "ServerOptions.h"
@@ -178,18 +177,6 @@ TEST(RateLimiter, KeepsCountingExactlyAsItsTableOfTimesGrows)
     EXPECT_FALSE(limiter.Allow("a", 1000));
     EXPECT_TRUE(limiter.Allow("a", 1001));
     EXPECT_TRUE(limiter.Allow("a", 2100)); // every earlier one has left the window
-}
-
-TEST(NoticeThrottle, SaysItFirstAndThenAtMostOncePerIntervalWithTheCountHeldBack)
-{
-    NoticeThrottle throttle(3600000);
-    struct Step {
-        std::int64_t nowMs;
-        std::optional<int> due;
-    };
-    for (const Step& step : {Step{5, 0}, Step{6, std::nullopt}, Step{3600004, std::nullopt}, Step{3600005, 2},
-                             Step{3600006, std::nullopt}, Step{9000000, 1}, Step{12600000, 0}})
-        EXPECT_EQ(throttle.Due(step.nowMs), step.due) << step.nowMs;
 }
 
 TEST(AccessLog, WritesCommonLogFormatAndEscapesTheRequestLine)

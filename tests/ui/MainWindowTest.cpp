@@ -1,11 +1,12 @@
 // The main window: geometry, menu, shortcuts and the game's event wiring.
-#include "AccessKeys.h"
 #include "MainWindowFixture.h"
 #include "support/ModalAnswer.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <optional>
 
 using namespace brickvault;
 using brickvault::testing::MainWindowFixture;
@@ -15,12 +16,6 @@ using brickvault::testing::SeenBox;
 namespace {
 
 class MainWindowTest : public MainWindowFixture {};
-
-struct MenuItem {
-    const char* caption;     // with its access key marked
-    Qt::Key shortcut;
-    bool enabled;
-};
 
 } // namespace
 
@@ -45,49 +40,12 @@ TEST_F(MainWindowTest, ClientAreaAndSurfacesSitWhereTheyShould)
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
-TEST_F(MainWindowTest, MenuBarHasFourMenusOfTenItems)
-{
-    const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
-    EXPECT_EQ(menus[0]->text(), "&Game");
-    EXPECT_EQ(menus[1]->text(), "&Settings");
-    EXPECT_EQ(menus[2]->text(), "&Online High scores");
-    EXPECT_EQ(menus[3]->text(), "&Help");
-
-    const std::vector<std::vector<MenuItem>> expected = {
-        {{"&New", Qt::Key_F2, true}, {"&Pause", Qt::Key_F3, false},
-         {"&Reset High scores", Qt::Key_F4, true}, {"&High Offline Scores", Qt::Key_F5, true},
-         {"&Exit", Qt::Key_F6, true}},
-        {{"&Music on", Qt::Key_F7, true}, {"&Sound on", Qt::Key_F8, true}},
-        {{"&Setup", Qt::Key_F9, true}, {"&View Online High scores", Qt::Key_F10, true}},
-        {{"&About", Qt::Key_F1, true}},
-    };
-    for (int m = 0; m < 4; ++m) {
-        const QList<QAction*> items = menus[m]->menu()->actions();
-        ASSERT_EQ(items.size(), qsizetype(expected[m].size()));
-        for (std::size_t i = 0; i < expected[m].size(); ++i) {
-            EXPECT_EQ(items[i]->text(), expected[m][i].caption);
-            EXPECT_EQ(items[i]->shortcut(), QKeySequence(expected[m][i].shortcut));
-            EXPECT_EQ(items[i]->isEnabled(), expected[m][i].enabled) << expected[m][i].caption;
-            EXPECT_FALSE(items[i]->isChecked());
-        }
-    }
-}
-
-TEST_F(MainWindowTest, AccessKeysGoToTheFirstFreeLetter)
-{
-    EXPECT_EQ(WithAccessKey("Resume Game", "nrhe"), "Re&sume Game");
-    EXPECT_EQ(WithAccessKey("Pause", "nrhe"), "&Pause");
-    EXPECT_EQ(WithAccessKey("ab", "ab"), "ab");
-    EXPECT_EQ(WithAccessKey("A b", "a"), "A &b");
-}
-
 TEST_F(MainWindowTest, F2StartsAGameAndArrowsMoveTheBlock)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
     ASSERT_TRUE(game().Playing());
-    EXPECT_TRUE(window->menu().pause->isEnabled());
+    EXPECT_TRUE(window->menu().Item(Command::Pause)->isEnabled());
     EXPECT_TRUE(window->dropTimer().isActive());
     EXPECT_EQ(window->dropTimer().interval(), 460);
     EXPECT_EQ(game().BlockX, 6);
@@ -111,6 +69,73 @@ TEST_F(MainWindowTest, BeforeTheFirstGameF3AndArrowsDoNothing)
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
+TEST_F(MainWindowTest, EachKeyOfTheBlockSteersIt)
+{
+    struct Case {
+        Command command;
+        int dx, dy, turns, points;
+    };
+    const Case cases[] = {
+        {Command::MoveLeft, -1, 0, 0, 0},
+        {Command::MoveRight, +1, 0, 0, 0},
+        {Command::Turn, 0, 0, 1, 0},
+        {Command::PushDown, 0, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const CommandInfo& info = InfoOf(c.command);
+        SCOPED_TRACE(info.key.data());
+        game().StartGame();
+        game().BlockY = 2; // room to turn
+        const int x = game().BlockX, y = game().BlockY, rotation = game().CurRotation;
+        QTest::keyClick(window.get(), Qt::Key(KeyOf(info)[0].key()));
+        EXPECT_EQ(game().BlockX, x + c.dx);
+        EXPECT_EQ(game().BlockY, y + c.dy);
+        EXPECT_EQ(game().CurRotation, (rotation + c.turns) % 4);
+        EXPECT_EQ(game().Points, c.points);
+        game().Abandon();
+    }
+}
+
+TEST_F(MainWindowTest, ACommandOpeningAWindowFindsTheGamePausedTheOthersFindItRunning)
+{
+    QObject context;
+    for (const CommandInfo& info : kCommands) {
+        SCOPED_TRACE(info.key.data());
+        std::optional<GameState> seen;
+        window->OnCommand(info.command, &context, [&] { seen = game().State(); });
+        game().StartGame();
+        window->Run(info.command);
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(*seen, info.pausesGame ? GameState::Paused : GameState::Running);
+        game().Abandon();
+    }
+}
+
+TEST_F(MainWindowTest, ACommandWhoseItemIsGreyedOutDoesNotRun)
+{
+    QObject context;
+    int runs = 0;
+    window->OnCommand(Command::Pause, &context, [&] { ++runs; });
+    window->Run(Command::Pause); // no game: the item is greyed out
+    EXPECT_EQ(runs, 0);
+    game().StartGame();
+    window->Run(Command::Pause);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainWindowTest, AnActionEndsWithItsContext)
+{
+    auto context = std::make_unique<QObject>();
+    int runs = 0;
+    window->OnCommand(Command::About, context.get(), [&] { ++runs; });
+    EXPECT_TRUE(window->HasAction(Command::About));
+    window->Run(Command::About);
+    context.reset();
+    EXPECT_FALSE(window->HasAction(Command::About));
+    window->Run(Command::About);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(MainWindowTest, F3PausesAndResumes)
 {
     ShowActive();
@@ -118,11 +143,11 @@ TEST_F(MainWindowTest, F3PausesAndResumes)
     QTest::keyClick(window.get(), Qt::Key_F3);
     EXPECT_TRUE(game().Paused());
     EXPECT_EQ(window->windowTitle(), "Brickvault - Paused");
-    EXPECT_EQ(window->menu().pause->text(), "Re&sume Game");
+    EXPECT_EQ(window->menu().Item(Command::Pause)->text(), "Re&sume Game");
     QTest::keyClick(window.get(), Qt::Key_F3);
     EXPECT_TRUE(game().Playing());
     EXPECT_EQ(window->windowTitle(), "Brickvault");
-    EXPECT_EQ(window->menu().pause->text(), "&Pause");
+    EXPECT_EQ(window->menu().Item(Command::Pause)->text(), "&Pause");
 }
 
 TEST_F(MainWindowTest, NewDuringAGamePausesFirstAndNoKeepsItPaused)
@@ -138,7 +163,7 @@ TEST_F(MainWindowTest, NewDuringAGamePausesFirstAndNoKeepsItPaused)
         pausedWhenAsked = game().Paused();
         return ModalAnswer::PressButton(QMessageBox::No, &seen)(modal);
     }});
-    window->menu().newGame->trigger();
+    window->menu().Item(Command::NewGame)->trigger();
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_TRUE(pausedWhenAsked);
     EXPECT_EQ(seen.title, "New game");
@@ -147,7 +172,7 @@ TEST_F(MainWindowTest, NewDuringAGamePausesFirstAndNoKeepsItPaused)
                          "current game!\nAre you sure you want to start a new game ?");
     EXPECT_TRUE(game().Paused());
     EXPECT_EQ(game().BlockY, y);
-    EXPECT_EQ(window->menu().pause->text(), "Re&sume Game");
+    EXPECT_EQ(window->menu().Item(Command::Pause)->text(), "Re&sume Game");
 }
 
 TEST_F(MainWindowTest, NewDuringAGameAnsweredYesStartsAFreshGame)
@@ -156,7 +181,7 @@ TEST_F(MainWindowTest, NewDuringAGameAnsweredYesStartsAFreshGame)
     QTest::keyClick(window.get(), Qt::Key_F2);
     game().Points = 77;
     ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Yes)});
-    window->menu().newGame->trigger();
+    window->menu().Item(Command::NewGame)->trigger();
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_TRUE(game().Playing());
     EXPECT_EQ(game().Points, 0);
@@ -195,7 +220,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindow)
 {
     ShowActive();
     game().StartGame();
-    window->menu().exit->trigger();
+    window->menu().Item(Command::Exit)->trigger();
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -152,7 +152,7 @@ TEST_F(SoundRules, MusicSwitchedOffAndOnDuringAGameStartsFromItsBeginning)
     window->ToggleMusic();
     EXPECT_LT(music().Position(), before);
     EXPECT_EQ(music().Mode(), Mode::Playing);
-    EXPECT_TRUE(window->menu().music->isChecked());
+    EXPECT_TRUE(window->menu().Item(Command::Music)->isChecked());
 }
 
 TEST_F(SoundRules, ANotificationOfASupersededRequestRestartsNothing)
@@ -170,15 +170,15 @@ TEST_F(SoundRules, ANotificationOfASupersededRequestRestartsNothing)
 TEST_F(SoundRules, EffectsPlayAtTheirMomentsOnlyWithSoundOn)
 {
     window->ToggleSound(); // off: nothing plays
-    EXPECT_FALSE(window->menu().sound->isChecked());
+    EXPECT_FALSE(window->menu().Item(Command::Sound)->isChecked());
     game().StartGame();
-    game().KeyPressed(ArrowKey::Up);
+    game().Steer(BlockCommand::Turn);
     window->TogglePause();
     window->TogglePause();
     EXPECT_TRUE(window->effects.empty());
 
     window->ToggleSound(); // on again: the confirmation sound
-    EXPECT_TRUE(window->menu().sound->isChecked());
+    EXPECT_TRUE(window->menu().Item(Command::Sound)->isChecked());
     EXPECT_EQ(window->effects, (std::vector<std::string>{"dummy.wav"}));
 }
 
@@ -224,9 +224,9 @@ TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
         const Settings settings = ReadSettings("./settings.dat");
         window->UseSoundSettings(settings.MusicOn, settings.SoundOn);
         EXPECT_EQ(game().MusicOn, c.music) << (c.file ? c.file : "no file");
-        EXPECT_EQ(window->menu().music->isChecked(), c.music);
+        EXPECT_EQ(window->menu().Item(Command::Music)->isChecked(), c.music);
         EXPECT_EQ(game().SoundOn, c.sound);
-        EXPECT_EQ(window->menu().sound->isChecked(), c.sound);
+        EXPECT_EQ(window->menu().Item(Command::Sound)->isChecked(), c.sound);
         EXPECT_EQ(window->effects, c.effects);
     }
 }
