@@ -1,3 +1,7 @@
 #include "AudioLog.h"
 
+namespace brickvault::audio {
+
 Q_LOGGING_CATEGORY(lcAudio, "brickvault.audio", QtWarningMsg)
+
+} // namespace brickvault::audio

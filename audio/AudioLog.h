@@ -5,4 +5,8 @@
 // ordinary threads, never from the audio thread, and never per buffer.
 #include <QLoggingCategory>
 
+namespace brickvault::audio {
+
 Q_DECLARE_LOGGING_CATEGORY(lcAudio)
+
+} // namespace brickvault::audio

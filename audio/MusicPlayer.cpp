@@ -82,7 +82,7 @@ void MusicPlayer::Open(const std::string& fileName)
                                      << kMaxMusicFileBytes << "bytes)";
         return;
     }
-    if (!IsPlayableMidiFile(*file)) {
+    if (!formats::IsPlayableMidiFile(*file)) {
         qCWarning(lcAudio).noquote() << "no music:" << shownName << "is no MIDI file that plays to an end";
         return;
     }

@@ -1,19 +1,15 @@
 #pragma once
-// Opening the sound and music files. Only regular files are read: a FIFO,
+// Reading the sound and music files. Only regular files are read: a FIFO,
 // a device or a directory under one of their names would block the program
 // or never end, so it counts as a file that is not there.
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brickvault::audio {
-
-// The file opened for reading, or nullptr when it cannot be opened or is
-// not a regular file. The open itself never waits for a writer.
-std::FILE* OpenRegularFile(const std::string& fileName);
 
 // The whole contents of a regular file of at most maxBytes bytes; nothing
 // when the file cannot be read, is not a regular file or is larger.

@@ -8,6 +8,9 @@
 
 namespace brickvault::audio {
 
+using formats::InstrumentsPlayed;
+using formats::MidiInstruments;
+
 namespace {
 
 const char* const kOwnSoundFontFileName = "zirodo.sf2";

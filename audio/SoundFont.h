@@ -18,7 +18,7 @@ std::string FindSoundFont();
 std::string FindOwnSoundFont();
 
 // Our own soundfont holds every instrument and drum the piece plays.
-bool OwnSoundFontHolds(const MidiInstruments& played);
+bool OwnSoundFontHolds(const formats::MidiInstruments& played);
 
 // The soundfonts to load for a piece, in loading order (the synthesizer
 // takes an instrument from the last one that has it); own and system are
@@ -26,7 +26,7 @@ bool OwnSoundFontHolds(const MidiInstruments& played);
 // everything the piece plays; under it the system's for the instruments
 // it lacks; the system's alone when the piece plays drums our kit lacks,
 // which our kit would otherwise silence.
-std::vector<std::string> SoundFontsFor(const MidiInstruments& played, const std::string& own,
+std::vector<std::string> SoundFontsFor(const formats::MidiInstruments& played, const std::string& own,
                                        const std::string& system);
 
 // SoundFontsFor the piece in midiFile with the soundfonts found on this machine.

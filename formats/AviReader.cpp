@@ -1,16 +1,13 @@
 #include "AviReader.h"
 
+#include "DataFile.h"
+
 #include <QFile>
-#include <QScopeGuard>
 #include <QtEndian>
 
-#include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+namespace brickvault::formats {
 namespace {
 
 // Far above any progress strip; a larger file is not read into memory.
@@ -198,26 +195,18 @@ std::optional<AviClip> ReadAviFile(const QString& path, QString* why)
             *why = reason;
         return std::nullopt;
     };
-    // Non-blocking, so that opening a FIFO of that name returns at once
-    // instead of waiting for a writer; only a regular file is then read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(info.st_mode))
-        return fail(QStringLiteral("not a regular file"));
-    if (info.st_size > kMaxAviFileBytes)
+    // A FIFO or device of that name is refused without waiting for it.
+    const DataFile file = DataFile::Open(QFile::encodeName(path).toStdString());
+    if (!file.IsOpen())
+        return fail(file.Error() != 0 ? QString::fromLocal8Bit(std::strerror(file.Error()))
+                                      : QStringLiteral("not a regular file"));
+    if (file.Size() > static_cast<std::uint64_t>(kMaxAviFileBytes))
         return fail(QStringLiteral("file too large"));
 
-    QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    QByteArray bytes(static_cast<qsizetype>(file.Size()), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = file.Read(bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
         if (n < 0)
             return fail(QString::fromLocal8Bit(std::strerror(errno)));
         if (n == 0)
@@ -227,3 +216,5 @@ std::optional<AviClip> ReadAviFile(const QString& path, QString* why)
     bytes.truncate(got);
     return ParseAvi(bytes, why);
 }
+
+} // namespace brickvault::formats

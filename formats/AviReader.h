@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace brickvault::formats {
+
 struct AviClip {
     QSize frameSize;
     int microsecondsPerFrame = 0;
@@ -23,3 +25,5 @@ std::optional<AviClip> ParseAvi(const QByteArray& bytes, QString* why = nullptr)
 // Reads only a regular file (a FIFO or device of that name is refused
 // without blocking), of at most 64 MiB.
 std::optional<AviClip> ReadAviFile(const QString& path, QString* why = nullptr);
+
+} // namespace brickvault::formats

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace brickvault::audio {
+namespace brickvault::formats {
 
 namespace {
 
@@ -177,4 +177,4 @@ bool IsPlayableMidiFile(const std::vector<std::uint8_t>& data)
     return ticks && *ticks > 0;
 }
 
-} // namespace brickvault::audio
+} // namespace brickvault::formats

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace brickvault::audio {
+namespace brickvault::formats {
 
 // The length of the piece in ticks (the longest track, up to and including
 // its last event), or nothing when any track cannot be parsed: a header
@@ -36,4 +36,4 @@ std::optional<std::uint64_t> ForEachChannelMessage(const std::vector<std::uint8_
 // The file parses and lasts longer than no time at all.
 bool IsPlayableMidiFile(const std::vector<std::uint8_t>& data);
 
-} // namespace brickvault::audio
+} // namespace brickvault::formats

@@ -6,7 +6,7 @@
 #include <array>
 #include <tuple>
 
-namespace brickvault::audio {
+namespace brickvault::formats {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::optional<MidiInstruments> InstrumentsPlayed(const std::vector<std::uint8_t>
     return played;
 }
 
-} // namespace brickvault::audio
+} // namespace brickvault::formats

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace brickvault::audio {
+namespace brickvault::formats {
 
 struct MidiInstruments {
     // (bank, program) of every note played on a melodic channel.
@@ -25,4 +25,4 @@ struct MidiInstruments {
 // channel. Nothing when the file does not parse.
 std::optional<MidiInstruments> InstrumentsPlayed(const std::vector<std::uint8_t>& midiFile);
 
-} // namespace brickvault::audio
+} // namespace brickvault::formats

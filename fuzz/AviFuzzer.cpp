@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+using namespace brickvault::formats;
+
 namespace {
 
 void CheckParse(const QByteArray& bytes)

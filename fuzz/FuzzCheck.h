@@ -4,11 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace brickvault::fuzz {
+
+[[noreturn]] inline void CheckFailed(const char* file, int line, const char* condition)
+{
+    std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, condition);
+    std::abort();
+}
+
+} // namespace brickvault::fuzz
+
 #define FUZZ_CHECK(condition)                                                   \
     do {                                                                        \
-        if (!(condition)) {                                                     \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__,         \
-                         __LINE__, #condition);                                 \
-            std::abort();                                                       \
-        }                                                                       \
+        if (!(condition))                                                       \
+            ::brickvault::fuzz::CheckFailed(__FILE__, __LINE__, #condition);    \
     } while (false)

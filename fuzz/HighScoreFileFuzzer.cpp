@@ -13,6 +13,7 @@
 using brickvault::FileError;
 using brickvault::HighScoreTable;
 using brickvault::THighScoreEntry;
+using brickvault::fuzz::ScratchFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

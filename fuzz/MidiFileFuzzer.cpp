@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-using namespace brickvault::audio;
+using namespace brickvault::formats;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

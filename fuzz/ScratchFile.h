@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+namespace brickvault::fuzz {
+
 class ScratchFile {
 public:
     explicit ScratchFile(const std::string& name)
@@ -47,3 +49,5 @@ private:
     std::filesystem::path folder_;
     std::string path_;
 };
+
+} // namespace brickvault::fuzz

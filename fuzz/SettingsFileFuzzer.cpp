@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace brickvault;
+using fuzz::ScratchFile;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #pragma once
-// Turns SIGTERM and SIGINT into a quit of the Qt event loop: the signal
-// handler only writes a byte to a pipe, and a socket notifier reads it on
-// the event loop's thread.
+// Turns SIGTERM and SIGINT into a quit of the Qt event loop; the signals
+// reach the event loop's thread through a SignalPipe.
 #include <QObject>
 
-class QSocketNotifier;
+#include <memory>
+
+namespace brickvault {
+class SignalPipe;
+}
 
 class StopSignals : public QObject {
 public:
@@ -15,6 +18,6 @@ public:
     int received() const { return received_; } // the signal number, 0 before
 
 private:
-    QSocketNotifier* notifier_ = nullptr;
+    std::unique_ptr<brickvault::SignalPipe> signalPipe_;
     int received_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "FileIo.h"
 
+#include "DataFile.h"
 #include "FileError.h"
 #include "FilesLog.h"
 
@@ -194,24 +195,25 @@ const char* Reason(const FileError& error)
     return error.ErrorNumber() != 0 ? std::strerror(error.ErrorNumber()) : error.what();
 }
 
-std::string ReadUpToOrThrow(const std::string& path, std::size_t limit, std::size_t spareCapacity)
+std::optional<std::string> ReadUpToOrThrow(const std::string& path, std::size_t limit,
+                                           std::size_t spareCapacity)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        ThrowErrno(errno);
+    const DataFile file = DataFile::Open(path);
+    if (!file.IsOpen()) {
+        // The name is looked at only to tell a regular file that cannot be
+        // opened (an error) from no regular file at all (nothing to read).
+        if (file.Error() == 0 || !IsRegularFile(path))
+            return std::nullopt;
+        ThrowErrno(file.Error());
+    }
     std::string data;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
-        data.reserve(std::min(limit, static_cast<std::size_t>(info.st_size)) + spareCapacity);
+    data.reserve(std::min(limit, static_cast<std::size_t>(file.Size())) + spareCapacity);
     char chunk[64 * 1024];
     while (data.size() < limit) {
         const std::size_t wanted = std::min(sizeof chunk, limit - data.size());
-        const ssize_t n = ::read(fd.get(), chunk, wanted);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = file.Read(chunk, wanted);
+        if (n < 0)
             ThrowErrno(errno);
-        }
         if (n == 0)
             break;
         data.append(chunk, static_cast<std::size_t>(n));
@@ -219,7 +221,8 @@ std::string ReadUpToOrThrow(const std::string& path, std::size_t limit, std::siz
     return data;
 }
 
-std::string ReadUpTo(const std::string& path, std::size_t limit, std::size_t spareCapacity)
+std::optional<std::string> ReadUpTo(const std::string& path, std::size_t limit,
+                                    std::size_t spareCapacity)
 {
     try {
         return ReadUpToOrThrow(path, limit, spareCapacity);
@@ -237,12 +240,12 @@ bool IsRegularFile(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string ReadFilePrefix(const std::string& path, std::size_t limit)
+std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t limit)
 {
     return ReadUpTo(path, limit, 0);
 }
 
-std::string ReadWholeFile(const std::string& path, std::size_t spareCapacity)
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t spareCapacity)
 {
     return ReadUpTo(path, std::string::npos, spareCapacity);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,15 @@ bool IsRegularFile(const std::string& path);
 
 // Reads at most `limit` bytes from the start of the file, opened read-only.
 // Stops early at the end of the file; the caller decides whether that is an
-// error. Throws FileError when the file cannot be opened or read.
-std::string ReadFilePrefix(const std::string& path, std::size_t limit);
-// The whole file. `spareCapacity` bytes are reserved beyond its size, so a
-// caller that edits the text a little does not make the string reallocate
-// (which would briefly hold it twice).
-std::string ReadWholeFile(const std::string& path, std::size_t spareCapacity = 0);
+// error. Nothing when no regular file is there: none at all, or a folder, a
+// FIFO or a device under its name, which is found out from what the open
+// gave, without waiting. Throws FileError when a regular file is there but
+// cannot be opened or read.
+std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t limit);
+// The whole file, likewise. `spareCapacity` bytes are reserved beyond its
+// size, so a caller that edits the text a little does not make the string
+// reallocate (which would briefly hold it twice).
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t spareCapacity = 0);
 
 // Receives a file's contents piece by piece.
 using ByteSink = std::function<void(std::string_view)>;

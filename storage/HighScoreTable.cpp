@@ -5,6 +5,7 @@
 #include "FilesLog.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace brickvault {
@@ -40,18 +41,19 @@ void HighScoreTable::InsertAt(int rank, std::string_view name, std::int32_t scor
 void HighScoreTable::Load(const std::string& path)
 {
     unreadFile_.reset();
-    if (!IsRegularFile(path)) {
-        qCDebug(lcFiles).noquote() << "no high-score file" << LoggedPath(path) << "- the table starts empty";
-        Reset();
-        return;
-    }
-    std::string data;
+    std::optional<std::string> read;
     try {
-        data = ReadFilePrefix(path, kFileSize);
+        read = ReadFilePrefix(path, kFileSize);
     } catch (const FileError& error) {
         unreadFile_ = error;
         throw;
     }
+    if (!read) {
+        qCDebug(lcFiles).noquote() << "no high-score file" << LoggedPath(path) << "- the table starts empty";
+        Reset();
+        return;
+    }
+    const std::string& data = *read;
     std::string padded = data;
     padded.resize(kFileSize, '\0'); // what did not arrive stays zero
     for (int i = 0; i < kRanks; ++i) {

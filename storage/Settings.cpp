@@ -6,6 +6,8 @@
 #include "IniFile.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace brickvault {
 namespace {
@@ -33,13 +35,14 @@ namespace {
 // every setting takes its default.
 IniFile ReadSettingsFile(const std::string& path)
 {
-    if (!IsRegularFile(path)) {
-        // The usual first start; anything else there (a folder) is as good as missing.
-        qCDebug(lcFiles).noquote() << "no settings file" << LoggedPath(path) << "- using the default settings";
-        return IniFile();
-    }
     try {
-        return IniFile::FromBytes(ReadWholeFile(path, IniFile::kEditRoom));
+        std::optional<std::string> bytes = ReadWholeFile(path, IniFile::kEditRoom);
+        if (!bytes) {
+            // The usual first start; anything else there (a folder) is as good as missing.
+            qCDebug(lcFiles).noquote() << "no settings file" << LoggedPath(path) << "- using the default settings";
+            return IniFile();
+        }
+        return IniFile::FromBytes(std::move(*bytes));
     } catch (const FileError&) {
         qCWarning(lcFiles).noquote() << "settings file" << LoggedPath(path)
                                      << "cannot be read - using the default settings";
@@ -70,12 +73,11 @@ void WriteSettings(const std::string& path, const Settings& s)
     // Start from what the file holds so that nothing else in it is lost; a
     // file that exists but cannot be read is not overwritten.
     IniFile ini;
-    if (IsRegularFile(path)) {
-        try {
-            ini = IniFile::FromBytes(ReadWholeFile(path, IniFile::kEditRoom));
-        } catch (const FileError&) {
-            throw FileError::UnableToWrite(path);
-        }
+    try {
+        if (std::optional<std::string> bytes = ReadWholeFile(path, IniFile::kEditRoom))
+            ini = IniFile::FromBytes(std::move(*bytes));
+    } catch (const FileError&) {
+        throw FileError::UnableToWrite(path);
     }
     ini.WriteBool(kSection, kMusicOn, s.MusicOn);
     ini.WriteBool(kSection, kSoundOn, s.SoundOn);

@@ -14,7 +14,7 @@ struct OnlineSettings {
     bool Submit = true;
     bool AutomaticSubmit = false; // without asking the player first
     bool UseProxy = false;
-    std::string ProxyServer;  // 8-bit (Latin-1) characters
+    std::string ProxyServer;  // 8-bit (Windows-1252) characters
     int ProxyPort = kMinProxyPort;
 
     bool operator==(const OnlineSettings&) const = default;

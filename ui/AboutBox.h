@@ -8,9 +8,10 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class LinkLabel;
 
 namespace brickvault {
+
+class LinkLabel;
 
 class AboutBox : public NoCancelDialog {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+namespace brickvault {
 namespace {
 
 qint64 SteadyMilliseconds()
@@ -25,7 +26,7 @@ bool AviAnimation::Open(const QString& fileName)
 {
     Stop();
     frames_.clear();
-    const std::optional<AviClip> clip = ReadAviFile(fileName);
+    const std::optional<formats::AviClip> clip = formats::ReadAviFile(fileName);
     if (!clip) {
         update();
         return false;
@@ -103,3 +104,5 @@ void AviAnimation::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
 }
+
+} // namespace brickvault

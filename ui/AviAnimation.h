@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace brickvault {
+
 class AviAnimation : public QWidget {
     Q_OBJECT
 public:
@@ -56,3 +58,5 @@ private:
     qint64 frameShownAt_ = 0; // clock time at which current_ came up
     std::function<qint64()> clock_;
 };
+
+} // namespace brickvault

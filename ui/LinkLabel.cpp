@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+namespace brickvault {
 namespace {
 
 // The busy cursor for the whole application while an address is handed over;
@@ -83,3 +84,5 @@ void LinkLabel::SetTextColor(const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     setPalette(palette);
 }
+
+} // namespace brickvault

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace brickvault {
+
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -19,7 +21,6 @@ public:
     LinkLabel(const QString& caption, const QString& address, QWidget* parent = nullptr);
 
     QString Address() const { return address_; }
-    void SetAddress(const QString& address) { address_ = address; }
 
     // The colour the text returns to after a click.
     QColor LinkColor() const { return linkColor_; }
@@ -49,3 +50,5 @@ private:
     bool pressed_ = false;
     bool sized_ = false;
 };
+
+} // namespace brickvault

@@ -8,9 +8,10 @@
 class QFrame;
 class QPushButton;
 class QTextLayout;
-class LinkLabel;
 
 namespace brickvault {
+
+class LinkLabel;
 
 // A word-wrapped text with one run of blanks kept open for a link lying over
 // it, so that the link reads as a word of the sentence. The run is laid out as

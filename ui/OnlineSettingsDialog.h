@@ -12,9 +12,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class SpinEdit;
 
 namespace brickvault {
+
+class SpinEdit;
 
 class OnlineSettingsDialog : public QDialog {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     void Edit(OnlineSettings& settings);
 
     // The five online settings into the controls (the port pulled into
-    // 1..99999) and back. Texts cross as Latin-1. Showing them does not
+    // 1..99999) and back. Texts cross as Windows-1252. Showing them does not
     // apply the enable rule.
     void ShowSettings(const OnlineSettings& settings);
     OnlineSettings EnteredSettings() const;

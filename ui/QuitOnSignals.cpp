@@ -1,32 +1,15 @@
 #include "QuitOnSignals.h"
 
+#include "SignalPipe.h"
+
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace brickvault {
 namespace {
-
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// The pipe from the signal handler to the event loop: [0] is read by the
-// loop, [1] written by the handler.
-int signalPipe[2] = {-1, -1};
-
-void WriteSignalToPipe(int signal)
-{
-    const int savedErrno = errno; // the handler may interrupt any code
-    const char byte = static_cast<char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-    errno = savedErrno;
-}
 
 // How often the quit looks for a window to close, and how many looks one
 // window may take to go before the quit goes ahead without it.
@@ -42,43 +25,25 @@ void QuitWhenTheLoopRuns()
 
 } // namespace
 
-QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent)
+QuitOnSignals::QuitOnSignals(QObject* parent)
+    : QObject(parent),
+      signalPipe_(std::make_unique<SignalPipe>(std::initializer_list<int>{SIGTERM, SIGINT, SIGHUP},
+                                               [this](int) { SignalArrived(); }))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return;
-    // A burst of signals must never block the handler.
-    ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &QuitOnSignals::SignalArrived);
-
     closing_ = new QTimer(this);
     closing_->setInterval(kCloseStepMs);
     connect(closing_, &QTimer::timeout, this, &QuitOnSignals::CloseNextWindow);
-
-    struct sigaction action {};
-    action.sa_handler = WriteSignalToPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
 }
 
-QuitOnSignals::~QuitOnSignals()
+QuitOnSignals::~QuitOnSignals() = default;
+
+bool QuitOnSignals::Installed() const
 {
-    if (!notifier_)
-        return;
-    for (int signal : kSignals)
-        ::signal(signal, SIG_DFL);
-    delete notifier_;
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    return signalPipe_->Installed();
 }
 
 void QuitOnSignals::SignalArrived()
 {
-    char bytes[64];
-    [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], bytes, sizeof bytes);
     if (closing_->isActive())
         return; // already quitting
     stepsOnSameWindow_ = 0;

@@ -1,19 +1,21 @@
 #pragma once
 // Turns SIGTERM, SIGINT and SIGHUP (a plain kill, Ctrl+C, logging out) into
 // a normal quit, so that shutdown still writes the settings and the high
-// scores. The signal handler only writes the signal's number into a pipe;
-// the quit itself runs in the event loop: any open dialog is closed as its
+// scores. The signals reach the event loop through a SignalPipe; the quit
+// itself runs there: any open dialog is closed as its
 // close box would close it (the owner's callback first abandons whatever
 // would keep a window open), and once none is left the application quits.
 
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
-class QSocketNotifier;
 class QTimer;
 
 namespace brickvault {
+
+class SignalPipe;
 
 class QuitOnSignals : public QObject {
 public:
@@ -24,7 +26,7 @@ public:
     QuitOnSignals& operator=(const QuitOnSignals&) = delete;
 
     // Whether the handlers could be installed.
-    bool Installed() const { return notifier_ != nullptr; }
+    bool Installed() const;
 
     // Runs before each attempt to close a window during the quit.
     void BeforeClosingWindows(std::function<void()> callback) { beforeClosing_ = std::move(callback); }
@@ -33,7 +35,7 @@ private:
     void SignalArrived();
     void CloseNextWindow();
 
-    QSocketNotifier* notifier_ = nullptr;
+    std::unique_ptr<SignalPipe> signalPipe_;
     QTimer* closing_ = nullptr;
     int stepsOnSameWindow_ = 0;
     QObject* lastWindow_ = nullptr;

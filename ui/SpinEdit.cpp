@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+namespace brickvault {
+
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent)
 {
     // Leaving the field with a number outside the range pulls it in,
@@ -40,3 +42,5 @@ int SpinEdit::ValueOfText(const QString& text) const
         return minimum();
     return static_cast<int>(std::clamp<qlonglong>(number, minimum(), maximum()));
 }
+
+} // namespace brickvault

@@ -6,6 +6,8 @@
 
 #include <QSpinBox>
 
+namespace brickvault {
+
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ protected:
     void fixup(QString& input) const override;
     int valueFromText(const QString& text) const override;
 };
+
+} // namespace brickvault

@@ -13,11 +13,12 @@
 
 #include <cstdint>
 
-class AviAnimation;
 class QLabel;
 class QTimer;
 
 namespace brickvault {
+
+class AviAnimation;
 
 class SubmitWindow : public QDialog {
     Q_OBJECT

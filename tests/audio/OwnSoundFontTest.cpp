@@ -16,8 +16,8 @@
 #include <vector>
 
 using brickvault::audio::AudioOutput;
-using brickvault::audio::InstrumentsPlayed;
-using brickvault::audio::MidiInstruments;
+using brickvault::formats::InstrumentsPlayed;
+using brickvault::formats::MidiInstruments;
 using brickvault::audio::SoundFontsFor;
 using brickvault::audio::Synthesizer;
 

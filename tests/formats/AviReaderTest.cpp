@@ -16,6 +16,7 @@
 namespace {
 
 using namespace avi_fixtures;
+using namespace brickvault::formats;
 
 const QString kBar = QStringLiteral(BRICKVAULT_ASSET_DIR "/animation/bar2.avi");
 

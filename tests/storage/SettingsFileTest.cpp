@@ -59,7 +59,7 @@ TEST(SettingsFile, RoundTripOfEveryValue)
     settings.Online.Submit = false;
     settings.Online.AutomaticSubmit = true;
     settings.Online.UseProxy = true;
-    settings.Online.ProxyServer = "pr\xF6xy.example"; // Latin-1 o with umlaut
+    settings.Online.ProxyServer = "pr\xF6xy.example"; // Windows-1252 o with umlaut
     settings.Online.ProxyPort = 99999;
     WriteSettings(dir.File("settings.dat"), settings);
     EXPECT_TRUE(ReadSettings(dir.File("settings.dat")) == settings);

@@ -9,6 +9,8 @@
 
 namespace {
 
+using brickvault::AviAnimation;
+
 const QString kBar = QStringLiteral(BRICKVAULT_ASSET_DIR "/animation/bar2.avi");
 
 } // namespace

@@ -14,6 +14,7 @@
 
 using brickvault::AboutBox;
 using brickvault::LinkGapLabel;
+using brickvault::LinkLabel;
 using brickvault::OnlineScoresNotice;
 
 namespace {
