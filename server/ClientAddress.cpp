@@ -18,6 +18,20 @@ bool IsPort(QStringView text)
     return AllDigits(text, 5) && text.toInt() <= 65535;
 }
 
+// The dotted quad of an address (all of an IPv4 one, the tail of an IPv6
+// one) written without leading zeros: "010" is 8 to the old inet_aton rules,
+// which Qt follows, and 10 to most other readers, so it names no one address.
+bool DecimalQuad(QStringView text)
+{
+    const QStringView quad = text.mid(text.lastIndexOf(u':') + 1);
+    if (!quad.contains(u'.'))
+        return true;
+    for (QStringView part : quad.split(u'.'))
+        if (part.size() > 1 && part.front() == u'0')
+            return false;
+    return true;
+}
+
 // A literal address only: digits, hex digits, dots and colons. QHostAddress
 // alone would also take scope suffixes ("fe80::1%eth0"), which name an
 // interface of some other machine.
@@ -30,6 +44,8 @@ std::optional<QHostAddress> Literal(QStringView text)
     for (QChar c : text)
         if (!(c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || c == u'.' || c == u':'))
             return std::nullopt;
+    if (!DecimalQuad(text))
+        return std::nullopt;
     QHostAddress address;
     if (!address.setAddress(text.toString()))
         return std::nullopt;
@@ -60,29 +76,41 @@ QString AddressGroup(const QHostAddress& address)
     return QHostAddress(bytes).toString() + QStringLiteral("/64");
 }
 
-bool TrustedProxies::Add(const QString& text)
+bool TrustedProxies::Add(const QString& text, QString* why)
 {
+    auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const qsizetype slash = text.indexOf(u'/');
     const auto address = Literal(QStringView(text).left(slash < 0 ? text.size() : slash));
     if (!address)
-        return false;
+        return refuse(QStringLiteral("not ADDRESS or ADDRESS/PREFIX"));
     const bool isIPv4 = address->protocol() == QAbstractSocket::IPv4Protocol;
     const int maxPrefix = isIPv4 ? 32 : 128;
     int prefix = maxPrefix;
     if (slash >= 0) {
         const QStringView prefixText = QStringView(text).mid(slash + 1);
         if (!AllDigits(prefixText, 3) || prefixText.toInt() > maxPrefix)
-            return false;
+            return refuse(QStringLiteral("not ADDRESS or ADDRESS/PREFIX"));
         prefix = prefixText.toInt();
     }
     // A network of IPv4-mapped addresses is that IPv4 network, as the
     // addresses it is compared with are unmapped too.
     bool mapped = false;
     const quint32 ipv4 = address->toIPv4Address(&mapped);
+    QPair<QHostAddress, int> network{*address, prefix};
     if (!isIPv4 && mapped && prefix >= 96)
-        networks_.append({QHostAddress(ipv4), prefix - 96});
-    else
-        networks_.append({*address, prefix});
+        network = {QHostAddress(ipv4), prefix - 96};
+    if (network.second < kShortestPrefix)
+        return refuse(QStringLiteral("too wide: an IPv%1 /%2 network; the widest taken is a /%3. Any host "
+                                     "in a trusted network names the client, so clients in it could choose "
+                                     "their own address; name the proxies themselves or their own network")
+                          .arg(network.first.protocol() == QAbstractSocket::IPv4Protocol ? 4 : 6)
+                          .arg(network.second)
+                          .arg(kShortestPrefix));
+    networks_.append(network);
     return true;
 }
 

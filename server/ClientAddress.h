@@ -32,8 +32,16 @@ QString AddressGroup(const QHostAddress& address);
 // The --trusted-proxy set: addresses and networks.
 class TrustedProxies {
 public:
-    // "ADDRESS" or "ADDRESS/PREFIX" (IPv4 or IPv6); false when it is not one.
-    bool Add(const QString& text);
+    // The shortest prefix taken. Any address in a trusted network can name
+    // any client it likes, so a network as wide as the whole Internet (or
+    // all of IPv4, ::ffff:0:0/96) would let every client choose its own
+    // address: no rate limit or duplicate check would hold. Private networks
+    // such as 10.0.0.0/8 or fd00::/8 are still within it.
+    static constexpr int kShortestPrefix = 8;
+
+    // "ADDRESS" or "ADDRESS/PREFIX" (IPv4 or IPv6); false when it is not one
+    // or its network is wider than kShortestPrefix, and then why says so.
+    bool Add(const QString& text, QString* why = nullptr);
     bool Contains(const QHostAddress& address) const;
     bool isEmpty() const { return networks_.isEmpty(); }
 

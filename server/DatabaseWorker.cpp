@@ -222,6 +222,7 @@ ScoreLists DatabaseWorker::ReadLists()
     const std::int64_t startOfDay = now - now % 86400;
     ScoreLists lists;
     lists.generatedAt = now;
+    lists.listLength = limits_.listLength;
     lists.lists = {
         {QStringLiteral("allTime"), QStringLiteral("All time"), store_->Best(0, limits_.listLength)},
         {QStringLiteral("last7Days"), QStringLiteral("Last 7 days"),

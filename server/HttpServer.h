@@ -2,20 +2,25 @@
 // A small HTTP/1.x server over QTcpServer with the limits a public server
 // needs: a bounded request head, a time limit on each connection from its
 // opening to its close, and a bounded number of open connections, in all
-// and from one client (one over a bound gets a 503 and is closed at once).
-// Each connection carries one request and is closed after the answer.
-// Every request is logged as one line, with the client's address: the
-// peer's, or behind a trusted proxy the one it forwards (see ClientAddress).
+// and from one client (see ConnectionLimits: when every place is taken, the
+// connection idle for longest makes room; a client beyond its own bound
+// gets a 503 and is closed at once). Each connection carries one request
+// and is closed after the answer. Every request is logged as one line, with
+// the client's address: the peer's, or behind a trusted proxy the one it
+// forwards (see ClientAddress).
 #include "Acceptor.h"
 #include "ClientAddress.h"
 #include "ConnectionLimits.h"
 #include "HttpRequestReader.h"
 #include "HttpResponse.h"
+#include "WarningThrottle.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -27,7 +32,7 @@ struct HttpServerLimits {
     int maxConnections = 256;
     int requestTimeoutMs = 10000;
     int maxHeadBytes = 8192;
-    int maxConnectionsPerClient = 32; // an address, or an IPv6 /64; trusted proxies are not bound
+    int maxConnectionsPerClient = 8; // an address, or an IPv6 /64; trusted proxies are not bound
 };
 
 class HttpServer : public QObject {
@@ -39,6 +44,10 @@ public:
     // IP address as text.
     using Handler = std::function<void(const HttpRequest&, const QString& clientAddress, const Reply& reply)>;
     using LogSink = std::function<void(const QByteArray& line)>;
+
+    // How often at most the server says that a peer it does not trust sent
+    // X-Forwarded-For (a reverse proxy left out of --trusted-proxy).
+    static constexpr std::chrono::hours kUntrustedForwardNotice{1};
 
     HttpServer(HttpServerLimits limits, Handler handler, LogSink log);
     ~HttpServer() override;
@@ -55,13 +64,29 @@ public:
     void Close();
 
 private:
+    struct Connection;
+    using ConnectionPtr = std::shared_ptr<Connection>;
+
     void TakeConnection(qintptr descriptor);
+    // Frees a place for a new connection from client where the bounds allow
+    // it; whether the connection fits then.
+    bool MakeRoom(const QString& client);
     // busy: over a connection bound; answered with a 503 and closed at once.
-    void Serve(QTcpSocket* socket, const QHostAddress& peer, bool busy);
+    void Serve(const ConnectionPtr& connection, bool busy);
+    void Read(const ConnectionPtr& connection);
     // closeAtOnce: close as soon as the answer is out, without waiting for
     // the client to close its side.
-    void Answer(QTcpSocket* socket, const QString& client, const QByteArray& requestLine,
+    void Answer(const ConnectionPtr& connection, const QString& client, const QByteArray& requestLine,
                 const HttpResponse& response, bool headOnly, bool closeAtOnce = false);
+    // Closes the connection when its client has closed it and it has nothing
+    // more to answer; whether it did.
+    bool CloseIfClientLeft(Connection& connection);
+    // Closes an idle connection to make room: one still without its request
+    // gets a 503 first.
+    void GiveUpPlace(Connection& connection);
+    // Its descriptor is closed: it counts no more.
+    void Closed(Connection& connection);
+    void NoteUntrustedForward(const QString& peer);
     void Log(const QString& client, const QByteArray& requestLine, int status, qint64 bodyBytes);
 
     HttpServerLimits limits_;
@@ -69,8 +94,11 @@ private:
     LogSink log_;
     Acceptor::Notice notice_;
     TrustedProxies trustedProxies_;
+    WarningThrottle untrustedForward_{kUntrustedForwardNotice};
     // Before server_: its sockets count down as they go.
     ConnectionLimits connections_;
+    QHash<ConnectionLimits::Id, ConnectionPtr> open_; // the ones counted
+    ConnectionLimits::Id lastId_ = 0;
     bool stopping_ = false;
     std::unique_ptr<Acceptor> acceptor_;
     QTcpServer server_;

@@ -18,6 +18,7 @@ struct ScoreList {
 
 struct ScoreLists {
     std::int64_t generatedAt = 0; // seconds since 1970, UTC
+    int listLength = 100;         // the most records a list holds
     QList<ScoreList> lists;
 };
 

@@ -24,6 +24,7 @@ th{color:#cfc8e6;font-weight:normal;font-size:.85em;border-bottom:1px solid #464
 td.rank,td.score{text-align:right;font-variant-numeric:tabular-nums}
 th.rank,th.score{text-align:right}
 td.name{overflow-wrap:anywhere;color:#ffffff}
+td.name span{white-space:break-spaces;background:#45434e;border-radius:3px}
 td.date{color:#cfc8e6;font-size:.85em;white-space:nowrap}
 tr:nth-child(even) td{background:#2e2d33}
 p.empty{padding:8px 12px;margin:0;color:#cfc8e6}
@@ -45,7 +46,9 @@ QString RenderList(const ScoreList& list)
                            "<th class=\"score\">Score</th><th>Date</th></tr></thead><tbody>\n");
     int rank = 0;
     for (const ScoreRecord& record : list.records)
-        html += QStringLiteral("<tr><td class=\"rank\">%1</td><td class=\"name\">%2</td>"
+        // Every space of the name is kept and the name sits on a patch of
+        // its own, so that "Ann" and "Ann " cannot pass for each other.
+        html += QStringLiteral("<tr><td class=\"rank\">%1</td><td class=\"name\"><span>%2</span></td>"
                                "<td class=\"score\">%3</td><td class=\"date\">%4</td></tr>\n")
                     .arg(++rank)
                     .arg(HtmlEscaped(record.name))
@@ -81,7 +84,8 @@ QByteArray RenderScorePage(const ScoreLists& lists)
         "<title>Brickvault online high scores</title>\n<style>");
     html += QLatin1String(kStyle);
     html += QStringLiteral("</style></head><body>\n<header><h1>Brickvault high scores</h1>"
-                           "<p>The best 100 scores; dates in UTC, as of %1.</p></header>\n<main>\n")
+                           "<p>The best %1 scores; dates in UTC, as of %2.</p></header>\n<main>\n")
+                .arg(lists.listLength)
                 .arg(QDateTime::fromSecsSinceEpoch(lists.generatedAt, Qt::UTC)
                          .toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     for (const ScoreList& list : lists.lists)

@@ -115,7 +115,8 @@ void ScoreService::Submit(const QByteArray& query, const QString& clientAddress,
     if (!parsed.submission)
         return reply(HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n'));
     const std::int64_t nowMs = clock_();
-    // Counted per address group: one IPv6 client has a whole /64.
+    // Counted per address group, as the store checks for repeats: one
+    // IPv6 client has a whole /64.
     if (!rateLimiter_.Allow(AddressGroup(QHostAddress(clientAddress)), nowMs))
         return reply(HttpResponse::Text(429, "too many submissions, try again in a minute\n"));
     const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress};

@@ -15,8 +15,10 @@ public:
     virtual ~ScoreStore() = default;
 
     // Stores the records in one transaction, each unless the same name and
-    // score came from the same address within windowSeconds before it
-    // (earlier records of the same call included). Gives for each record
+    // score came from the same client within windowSeconds before it
+    // (earlier records of the same call included). The client is the one
+    // the rate limit counts: the IPv4 address, or the IPv6 /64 (see
+    // AddressGroup). Gives for each record
     // whether it was stored. Throws DatabaseError when the transaction
     // failed: then none of them was stored.
     virtual QList<bool> AddAllUnlessRecent(const QList<ScoreRecord>& records,

@@ -36,17 +36,19 @@ QString ServerHelpText()
         "                           or given as ?host=/path). Default: sqlite: in\n"
         "                           $STATE_DIRECTORY, else in\n"
         "                           $XDG_DATA_HOME/brickvault-scores/scores.sqlite\n"
-        "  --max-connections N      open connections at once (default 256)\n"
+        "  --max-connections N      open connections at once (default 256); when all\n"
+        "                           are taken, the one idle longest makes room\n"
         "  --max-connections-per-client N\n"
         "                           of those, from one address or IPv6 /64\n"
-        "                           (default 32; trusted proxies are not bound)\n"
+        "                           (default 8; trusted proxies are not bound)\n"
         "  --rate-limit N           submissions per minute from one address\n"
         "                           (default 30)\n"
         "  --request-timeout-ms MS  time a connection may take from its opening to\n"
         "                           the end of the answer (default 10000)\n"
         "  --trusted-proxy ADDRESS[/PREFIX]\n"
         "                           a reverse proxy whose X-Forwarded-For names the\n"
-        "                           client; may be given several times\n"
+        "                           client; may be given several times; a network\n"
+        "                           may be at most a /8\n"
         "  --help                   show this text\n"
         "  --version                show the version\n"
         "\n"
@@ -157,8 +159,9 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
             if (!ParsePositive(value, 1, 100000, options.maxConnectionsPerClient))
                 return fail(QStringLiteral("--max-connections-per-client: not a number from 1 to 100000: ") + value);
         } else if (name == u"--trusted-proxy") {
-            if (!options.trustedProxies.Add(value))
-                return fail(QStringLiteral("--trusted-proxy: not ADDRESS or ADDRESS/PREFIX: ") + value);
+            QString why;
+            if (!options.trustedProxies.Add(value, &why))
+                return fail(QStringLiteral("--trusted-proxy %1: %2").arg(value, why));
         } else if (name == u"--rate-limit") {
             if (!ParsePositive(value, 1, 100000000, options.rateLimitPerMinute))
                 return fail(QStringLiteral("--rate-limit: not a number from 1 to 100000000: ") + value);

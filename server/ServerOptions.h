@@ -16,7 +16,7 @@ struct ServerOptions {
     quint16 listenPort = 8080;
     QString databaseUrl;                  // "sqlite:PATH" or "postgresql://..."
     int maxConnections = 256;             // open connections at once
-    int maxConnectionsPerClient = 32;     // of those, from one address (IPv6: one /64)
+    int maxConnectionsPerClient = 8;      // of those, from one address (IPv6: one /64)
     TrustedProxies trustedProxies;        // peers whose X-Forwarded-For is believed
     int rateLimitPerMinute = 30;          // submissions from one address
     int requestTimeoutMs = 10000;         // whole request, from accept to close

@@ -1,5 +1,6 @@
 #include "SqlScoreStore.h"
 
+#include "ClientAddress.h"
 #include "ServerLog.h"
 
 #include <QCryptographicHash>
@@ -106,7 +107,35 @@ QStringList MigrationStep(int fromVersion, bool postgresql)
         return {QStringLiteral("CREATE TABLE health_probe (id INTEGER PRIMARY KEY, probed_at BIGINT NOT NULL, "
                                "probes BIGINT NOT NULL)"),
                 QStringLiteral("INSERT INTO health_probe (id, probed_at, probes) VALUES (1, 0, 0)")};
+    // The duplicate check counts one client as the rate limit does: an IPv4
+    // address or an IPv6 /64. The rows of IPv4 clients get their address
+    // here; those of IPv6 clients their network in GroupOldAddresses.
+    if (fromVersion == 3)
+        return {
+            QStringLiteral("ALTER TABLE scores ADD COLUMN client TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("UPDATE scores SET client = address WHERE address NOT LIKE '%:%'"),
+            QStringLiteral("DROP INDEX scores_by_submitter"),
+            QStringLiteral("CREATE INDEX scores_by_client ON scores (client, name, score, submitted_at)"),
+        };
     return {};
+}
+
+// The client of every row stored with an IPv6 address before the rows
+// carried one: its /64.
+void GroupOldAddresses(QSqlQuery& query)
+{
+    Exec(query, QStringLiteral("SELECT DISTINCT address FROM scores WHERE address LIKE '%:%'"));
+    QStringList addresses;
+    while (query.next())
+        addresses.append(query.value(0).toString());
+    if (!addresses.isEmpty() && !query.prepare(QStringLiteral("UPDATE scores SET client = ? WHERE address = ?")))
+        Throw(QStringLiteral("UPDATE scores SET client"), query.lastError(), query.driver());
+    for (const QString& address : addresses) {
+        query.bindValue(0, AddressGroup(QHostAddress(address)));
+        query.bindValue(1, address);
+        if (!query.exec())
+            Throw(QStringLiteral("UPDATE scores SET client"), query.lastError(), query.driver());
+    }
 }
 
 } // namespace
@@ -214,9 +243,12 @@ void SqlScoreStore::Migrate()
             throw DatabaseError("the database has schema version " + std::to_string(found)
                                     + ", newer than this program's " + std::to_string(kSchemaVersion),
                                 Kind::Refused);
-        for (int version = found; version < kSchemaVersion; ++version)
+        for (int version = found; version < kSchemaVersion; ++version) {
             for (const QString& sql : MigrationStep(version, IsPostgresql()))
                 Exec(query, sql);
+            if (version == 3)
+                GroupOldAddresses(query);
+        }
         if (found < kSchemaVersion) {
             Exec(query, QStringLiteral("DELETE FROM schema_version"));
             Exec(query, QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion));
@@ -415,7 +447,7 @@ void SqlScoreStore::LockSubmissions(const QList<ScoreRecord>& records)
         hash.addData(QByteArrayView("\0", 1));
         hash.addData(QByteArray::number(record.score));
         hash.addData(QByteArrayView("\0", 1));
-        hash.addData(record.address.toUtf8());
+        hash.addData(AddressGroup(QHostAddress(record.address)).toUtf8());
         const QByteArray digest = hash.result();
         qint64 key = 0;
         std::memcpy(&key, digest.constData(), sizeof key);
@@ -439,16 +471,17 @@ bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)
     // One statement, so the check and the insert cannot be split by another
     // server writing to the same database in between.
     QSqlQuery& query = Prepared(insert_, QStringLiteral(
-        "INSERT INTO scores (name, score, submitted_at, address) "
-        "SELECT CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT) "
+        "INSERT INTO scores (name, score, submitted_at, address, client) "
+        "SELECT CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS TEXT) "
         "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE name = CAST(? AS TEXT) "
-        "AND score = CAST(? AS INTEGER) AND address = CAST(? AS TEXT) "
+        "AND score = CAST(? AS INTEGER) AND client = CAST(? AS TEXT) "
         "AND submitted_at >= CAST(? AS BIGINT))"));
+    const QString client = AddressGroup(QHostAddress(record.address));
     int position = 0;
     for (const QVariant& value :
          {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
-          QVariant(record.address), QVariant(record.name), QVariant(record.score),
-          QVariant(record.address), QVariant(qint64(notBefore))})
+          QVariant(record.address), QVariant(client), QVariant(record.name), QVariant(record.score),
+          QVariant(client), QVariant(qint64(notBefore))})
         query.bindValue(position++, value);
     if (!query.exec())
         Throw(QStringLiteral("storing a score"), query.lastError(), query.driver());

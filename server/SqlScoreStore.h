@@ -29,7 +29,7 @@ namespace brickvault::server {
 class SqlScoreStore : public ScoreStore {
 public:
     // The version Open() migrates to.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // How long a statement waits for a lock another connection holds.
     static constexpr int kLockTimeoutMs = 1000;
     // How long any one statement may run on PostgreSQL.
@@ -70,7 +70,7 @@ private:
     QList<bool> InsertAll(const QList<ScoreRecord>& records, std::int64_t windowSeconds);
     bool Insert(const ScoreRecord& record, std::int64_t notBefore);
     // Holds, until the transaction ends, a lock on each (name, score,
-    // address) of records, so that servers sharing the database check and
+    // client) of records, so that servers sharing the database check and
     // store the same submission one after the other.
     void LockSubmissions(const QList<ScoreRecord>& records);
     QList<ScoreRecord> Select(std::int64_t since, int limit);

@@ -3,7 +3,10 @@
 #include "ScoreProtocol.h"
 #include "Windows1252.h"
 
+#include <QChar>
 #include <QList>
+
+#include <algorithm>
 
 namespace brickvault::server {
 
@@ -21,6 +24,17 @@ int HexValue(char c)
 }
 
 SubmissionResult Refuse(const QString& why) { return {std::nullopt, why}; }
+
+// Whether a character leaves a mark on the page: no kind of space (U+0020,
+// the no-break U+00A0) and no character that is drawn as nothing (the soft
+// hyphen U+00AD and other format characters).
+bool Visible(char16_t c)
+{
+    const QChar character(c);
+    const QChar::Category category = character.category();
+    return !character.isSpace() && category != QChar::Other_Format && category != QChar::Other_Control
+        && category != QChar::Other_NotAssigned;
+}
 
 std::optional<std::int32_t> ParseScore(const QByteArray& text)
 {
@@ -102,6 +116,9 @@ SubmissionResult ParseSubmissionQuery(const QByteArray& query)
     for (char16_t c : text)
         if (!protocol::IsNameCharacter(c))
             return Refuse(QStringLiteral("control character in name"));
+    // A name of spaces alone shows as an empty cell.
+    if (std::none_of(text.begin(), text.end(), Visible))
+        return Refuse(QStringLiteral("name without a visible character"));
 
     const auto points = ParseScore(*score);
     if (!points)

@@ -4,7 +4,8 @@
 //   action=add&game=Brickvault&name=NAME&score=SCORE
 // NAME is percent-encoded Windows-1252 (the game encodes every byte but
 // ASCII letters, digits and spaces, and spaces as %20); it must decode to 1
-// to 20 characters, each one a name may hold. SCORE is a plain decimal
+// to 20 characters, each one a name may hold, at least one of them
+// visible (not only spaces or invisible characters). SCORE is a plain decimal
 // from 0 to 2147483647 without sign or leading zeros, its digits written as
 // they are (not percent-encoded). Each of the four keys
 // comes exactly once and no other key is allowed.

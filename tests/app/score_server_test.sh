@@ -124,6 +124,6 @@ for _ in $(seq 100); do
 done
 grep -q "$listed" "$work/scores.json" || fail "/scores.json does not list Zo Tester with $score: $(cat "$work/scores.json")"
 fetch / > "$work/page.html"
-grep -qF "<td class=\"name\">Zo Tester</td><td class=\"score\">$score</td>" "$work/page.html" \
+grep -qF "<td class=\"name\"><span>Zo Tester</span></td><td class=\"score\">$score</td>" "$work/page.html" \
   || fail "the page does not list Zo Tester with $score"
 echo "$mode: the game sent \"$line\"; the server lists Zo Tester with $score points"

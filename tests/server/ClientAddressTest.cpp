@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"empty entry", "10.1.2.3", {"203.0.113.5,,10.0.0.2"}, "10.0.0.2"},
         ResolveCase{"empty header", "10.1.2.3", {""}, "10.1.2.3"},
         ResolveCase{"short IPv4 form refused", "10.1.2.3", {"127.1"}, "10.1.2.3"},
+        ResolveCase{"leading zeros refused", "10.1.2.3", {"198.51.100.010"}, "10.1.2.3"},
+        ResolveCase{"leading zeros refused with a port", "10.1.2.3", {"198.51.100.010:4711"}, "10.1.2.3"},
+        ResolveCase{"leading zeros refused when mapped", "10.1.2.3", {"::ffff:198.51.100.010"}, "10.1.2.3"},
+        ResolveCase{"a zero part is no leading zero", "10.1.2.3", {"198.51.0.10"}, "198.51.0.10"},
         ResolveCase{"scope suffix refused", "10.1.2.3", {"fe80::1%eth0"}, "10.1.2.3"},
         ResolveCase{"IPv4 with a port", "10.1.2.3", {"203.0.113.5:4711"}, "203.0.113.5"},
         ResolveCase{"port out of range", "10.1.2.3", {"203.0.113.5:70000"}, "10.1.2.3"},
@@ -78,9 +82,22 @@ TEST(TrustedProxies, TakesAddressesAndPrefixesAndRefusesTheRest)
     TrustedProxies trusted;
     EXPECT_TRUE(trusted.isEmpty());
     for (const char* bad : {"", "proxy.example", "10.0.0.0/", "/8", "10.0.0.0/33", "10.0.0.0/-1",
-                            "10.0.0.0/8x", "::/129", "10.1", "fe80::1%eth0", "10.0.0.0/8/8", "[::1]"})
-        EXPECT_FALSE(trusted.Add(QString::fromLatin1(bad))) << bad;
+                            "10.0.0.0/8x", "::/129", "10.1", "fe80::1%eth0", "10.0.0.0/8/8", "[::1]",
+                            "010.0.0.1"}) {
+        QString why;
+        EXPECT_FALSE(trusted.Add(QString::fromLatin1(bad), &why)) << bad;
+        EXPECT_EQ(why, "not ADDRESS or ADDRESS/PREFIX") << bad;
+    }
+    // Networks so wide that the clients in them could name themselves.
+    for (const char* wide : {"0.0.0.0/0", "::/0", "::ffff:0:0/96", "128.0.0.0/1", "10.0.0.0/7",
+                             "::ffff:10.0.0.0/103", "2000::/3"}) {
+        QString why;
+        EXPECT_FALSE(trusted.Add(QString::fromLatin1(wide), &why)) << wide;
+        EXPECT_TRUE(why.startsWith("too wide")) << wide << ": " << why.toStdString();
+    }
     EXPECT_TRUE(trusted.isEmpty());
+    for (const char* wideEnough : {"10.0.0.0/8", "fd00::/8", "::ffff:10.0.0.0/104"})
+        EXPECT_TRUE(TrustedProxies().Add(QString::fromLatin1(wideEnough))) << wideEnough;
 
     ASSERT_TRUE(trusted.Add("10.0.0.0/8"));
     ASSERT_TRUE(trusted.Add("192.0.2.7"));
@@ -122,23 +139,47 @@ TEST(RateLimiter, CountsAnIPv6Slash64AsOneClient)
 
 TEST(ConnectionLimits, BoundsTheTotalAndEachClient)
 {
+    using Verdict = ConnectionLimits::Verdict;
     ConnectionLimits limits(4, 2);
-    EXPECT_EQ(limits.Open("a"), ConnectionLimits::Verdict::Serve);
-    EXPECT_EQ(limits.Open("a"), ConnectionLimits::Verdict::Serve);
-    EXPECT_EQ(limits.Open("a"), ConnectionLimits::Verdict::OverClient);
-    EXPECT_EQ(limits.Open("b"), ConnectionLimits::Verdict::Serve);
-    EXPECT_EQ(limits.Open(""), ConnectionLimits::Verdict::OverTotal); // 5 open
-    limits.Close("");
-    limits.Close("a");
+    EXPECT_EQ(limits.Check("a"), Verdict::Serve);
+    limits.Open(1, "a");
+    limits.Open(2, "a");
+    EXPECT_EQ(limits.Check("a"), Verdict::OverClient);
+    EXPECT_EQ(limits.Check("b"), Verdict::Serve);
+    limits.Open(3, "b");
+    limits.Open(4, ""); // a proxy: the total only
+    EXPECT_EQ(limits.Check(""), Verdict::OverTotal);
+    EXPECT_EQ(limits.Check("c"), Verdict::OverTotal);
+    EXPECT_EQ(limits.Check("a"), Verdict::OverClient); // its own bound first
+    EXPECT_EQ(limits.From("a"), (QList<ConnectionLimits::Id>{1, 2}));
+    limits.Close(2);
+    limits.Close(2); // counted down once
+    limits.Close(99);
     EXPECT_EQ(limits.open(), 3);
-    EXPECT_EQ(limits.OpenFrom("a"), 2);
-    EXPECT_EQ(limits.Open(""), ConnectionLimits::Verdict::Serve); // a proxy: the total only
-    EXPECT_EQ(limits.Open("c"), ConnectionLimits::Verdict::OverTotal);
-    limits.Close("c");
-    limits.Close("a");
-    limits.Close("a");
+    EXPECT_EQ(limits.OpenFrom("a"), 1);
+    EXPECT_EQ(limits.Check("a"), Verdict::Serve);
+    limits.Close(1);
     EXPECT_EQ(limits.OpenFrom("a"), 0);
-    EXPECT_EQ(limits.open(), 2);
+    EXPECT_TRUE(limits.From("a").isEmpty());
+}
+
+TEST(ConnectionLimits, TheConnectionIdleForLongestIsTheFirstToMakeRoom)
+{
+    ConnectionLimits limits(8, 8);
+    EXPECT_EQ(limits.LongestIdle(), std::nullopt);
+    for (ConnectionLimits::Id id = 1; id <= 4; ++id)
+        limits.Open(id, "a");
+    EXPECT_EQ(limits.LongestIdle(), 1u);
+    limits.SetIdle(1, false); // its request came: busy
+    limits.SetIdle(2, false);
+    EXPECT_EQ(limits.LongestIdle(), 3u);
+    limits.SetIdle(1, true); // answered; it waits for its client from now
+    limits.Close(3);
+    EXPECT_EQ(limits.LongestIdle(), 4u);
+    limits.Close(4);
+    EXPECT_EQ(limits.LongestIdle(), 1u);
+    limits.SetIdle(1, false);
+    EXPECT_EQ(limits.LongestIdle(), std::nullopt);
 }
 
 } // namespace

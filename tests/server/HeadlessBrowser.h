@@ -4,7 +4,10 @@
 // document it built. Each run gets a fresh, empty profile in a temporary
 // folder, and nothing is fetched beyond the address given.
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 class HeadlessBrowser {
 public:
@@ -14,9 +17,16 @@ public:
     // The document as the browser's DOM holds it once the page has loaded,
     // serialized as HTML. Empty when the browser failed; error() says why.
     QByteArray DumpDom(const QString& url);
+    // The page as the browser drew it in a window of that size. Null when
+    // the browser failed; error() says why.
+    QImage Screenshot(const QString& url, QSize window);
 
     const QString& error() const { return error_; }
 
 private:
+    // Runs the browser on url with these arguments besides the common
+    // ones; false when it failed.
+    bool Run(const QString& url, const QStringList& arguments, const QString& profileFolder, QByteArray* output);
+
     QString error_;
 };

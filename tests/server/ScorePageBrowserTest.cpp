@@ -6,6 +6,7 @@
 #include "HeadlessBrowser.h"
 #include "ScoresProcess.h"
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QStringList>
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,12 +30,40 @@ QByteArray Submission(const QByteArray& encodedName, int score)
 // The HTML of every name cell in document order, one a line.
 std::string NameCells(const QString& dom)
 {
-    static const QRegularExpression cell(QStringLiteral("<td class=\"name\">(.*?)</td>"),
+    static const QRegularExpression cell(QStringLiteral("<td class=\"name\"><span>(.*?)</span></td>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     QStringList names;
     for (const QRegularExpressionMatch& match : cell.globalMatch(dom))
         names.append(match.captured(1));
     return names.join(u'\n').toStdString();
+}
+
+// How wide each patch of `colour` is, top to bottom: a patch is a band of
+// rows that each hold some pixel of that colour, and its width is its
+// longest run of them. Bands whose runs are all shorter than 6 pixels are
+// stray pixels at the edges of letters, no patch. On a page one list wide,
+// one patch per name.
+QList<int> PatchWidths(const QImage& shot, QColor colour)
+{
+    auto matches = [&colour](QRgb pixel) {
+        return std::abs(qRed(pixel) - colour.red()) <= 3 && std::abs(qGreen(pixel) - colour.green()) <= 3
+            && std::abs(qBlue(pixel) - colour.blue()) <= 3;
+    };
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    QList<int> widths;
+    int band = 0; // the longest run of the band so far; -1 between bands
+    for (int y = 0; y <= image.height(); ++y) {
+        int longest = -1;
+        for (int x = 0, run = 0; y < image.height() && x < image.width(); ++x) {
+            run = matches(image.pixel(x, y)) ? run + 1 : 0;
+            if (run > 0)
+                longest = std::max(longest, run);
+        }
+        if (longest < 0 && band >= 6)
+            widths.append(band);
+        band = longest < 0 ? -1 : std::max(band, longest);
+    }
+    return widths;
 }
 
 class ScorePageInABrowser : public testing::Test {
@@ -81,6 +112,7 @@ TEST_F(ScorePageInABrowser, ShowsEveryEntryAndNamesWithMarkupAsText)
         {"Zo%EB", QStringLiteral("Zo\u00EB"), 4000},
         {"Top%20Player", QStringLiteral("Top Player"), 3000},
         {"%3Cb%3EBold%3C%2Fb%3E%20%26%20%80", QStringLiteral("&lt;b&gt;Bold&lt;/b&gt; &amp; \u20AC"), 2000},
+        {"%20Spaced%20%20Out%20%20", QStringLiteral(" Spaced  Out  "), 1000},
     };
     for (const Entry& entry : entries)
         ASSERT_EQ(Get(server_.port(), Submission(entry.encoded, entry.score)).status, 200)
@@ -102,6 +134,30 @@ TEST_F(ScorePageInABrowser, ShowsEveryEntryAndNamesWithMarkupAsText)
     EXPECT_EQ(NameCells(dom), expected.join(u'\n').toStdString()) << dom.toStdString();
     EXPECT_TRUE(dom.contains(QStringLiteral("<td class=\"score\">5000</td>")));
     EXPECT_TRUE(dom.contains(QStringLiteral("</main>\n<footer>"))) << dom.toStdString();
+}
+
+TEST_F(ScorePageInABrowser, ShowsTheSpacesAtEitherEndOfAName)
+{
+    // The same letters three times: only spaces at either end tell them
+    // apart, and the patch behind each name shows where it begins and ends.
+    struct Entry {
+        QByteArray encoded;
+        int score;
+    };
+    for (const Entry& entry : {Entry{"Twin", 3}, Entry{"Twin%20%20%20", 2}, Entry{"%20%20%20Twin", 1}})
+        ASSERT_EQ(Get(server_.port(), Submission(entry.encoded, entry.score)).status, 200) << entry.encoded.constData();
+    ASSERT_TRUE(ListsShow(3));
+
+    HeadlessBrowser browser;
+    // A phone's width: the lists stand one below the other.
+    const QImage shot = browser.Screenshot(PageUrl(), QSize(400, 1000));
+    ASSERT_FALSE(shot.isNull()) << browser.error().toStdString();
+    // The colour of the patch in the page's style.
+    const QList<int> widths = PatchWidths(shot, QColor(0x45, 0x43, 0x4e));
+    ASSERT_EQ(widths.size(), 9) << "a patch behind each name of the three lists";
+    // Three spaces are some 15 pixels wide.
+    EXPECT_GE(widths[1], widths[0] + 10) << widths[0] << " " << widths[1];
+    EXPECT_GE(widths[2], widths[0] + 10) << widths[0] << " " << widths[2];
 }
 
 TEST_F(ScorePageInABrowser, TheFullScriptTagIsTooLongForAName)

@@ -396,10 +396,10 @@ TEST_P(ScoreServer, AnswersAnOversizedHeadWhileTheClientGoesOnSending)
     EXPECT_TRUE(answer.closedByServer);
 }
 
-TEST_P(ScoreServer, AnswersBusyBeyondTheConnectionBound)
+TEST_P(ScoreServer, AnswersBusyBeyondTheBoundOfOneClientUntilItClosesAConnection)
 {
     ScoresProcess server;
-    ASSERT_TRUE(StartServer(server, {"--max-connections", "2"}, NewDatabase()));
+    ASSERT_TRUE(StartServer(server, {"--max-connections-per-client", "2"}, NewDatabase()));
     auto idle1 = std::make_unique<QTcpSocket>();
     auto idle2 = std::make_unique<QTcpSocket>();
     for (QTcpSocket* idle : {idle1.get(), idle2.get()}) {
@@ -408,15 +408,9 @@ TEST_P(ScoreServer, AnswersBusyBeyondTheConnectionBound)
     }
     EXPECT_EQ(Get(server.port(), "/healthz").status, 503);
     idle1.reset();
-    idle2.reset();
-    // Once the server has seen the two go, it serves again.
-    int status = 0;
-    for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
-        status = Get(server.port(), "/healthz").status;
-        if (status != 200)
-            QTest::qWait(20);
-    }
-    EXPECT_EQ(status, 200);
+    // The next connection finds the closed one gone, whether or not the
+    // server had seen the close before.
+    EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
 }
 
 TEST_P(ScoreServer, KeepsScoresAcrossARestartAndStopsOnBothSignals)
@@ -583,19 +577,47 @@ TEST_P(ScoreServer, BringsASchemaOfTheFirstVersionUpToDateAndKeepsItsRows)
               QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
               QStringLiteral("INSERT INTO schema_version (version) VALUES (1)"),
               QStringLiteral("INSERT INTO scores (name, score, submitted_at, address) "
-                             "VALUES ('Early', 77, 1700000000, '10.0.0.1')")})
+                             "VALUES ('Early', 77, 1700000000, '10.0.0.1')"),
+              QStringLiteral("INSERT INTO scores (name, score, submitted_at, address) "
+                             "VALUES ('Early6', 66, 1700000000, '2001:db8:1:2:a:b:c:d')")})
             ASSERT_EQ(side->Run(sql), QString()) << sql.toStdString();
     }
     ScoresProcess server;
     ASSERT_TRUE(StartServer(server, {}, database));
-    EXPECT_EQ(ListOf(ListsWith(server.port(), 1), "allTime"), (QList<Row>{{"Early", 77}}));
+    EXPECT_EQ(ListOf(ListsWith(server.port(), 2), "allTime"), (QList<Row>{{"Early", 77}, {"Early6", 66}}));
     auto side = Side();
-    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("3"));
-    EXPECT_EQ(side->Value(postgresql
-                              ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'scores_by_submitter'")
-                              : QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
-                                               "WHERE type = 'index' AND name = 'scores_by_submitter'")),
-              QStringLiteral("1"));
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("4"));
+    for (const char* index : {"scores_by_client", "scores_by_submitter"})
+        EXPECT_EQ(side->Value(postgresql
+                                  ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = '%1'").arg(index)
+                                  : QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
+                                                   "WHERE type = 'index' AND name = '%1'").arg(index)),
+                  QString::number(QByteArray(index) == "scores_by_client" ? 1 : 0))
+            << index;
+    // The old rows count by the client the duplicate check compares now.
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT client FROM scores WHERE name = 'Early'")), "10.0.0.1");
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT client FROM scores WHERE name = 'Early6'")), "2001:db8:1:2::/64");
+}
+
+TEST_P(ScoreServer, TakesTheSameSubmissionFromOneClientOnceAsTheRateLimitCountsClients)
+{
+    ScoresProcess server;
+    // The test's own connections come through a "proxy" on 127.0.0.1 that
+    // names the client.
+    ASSERT_TRUE(StartServer(server, {"--trusted-proxy", "127.0.0.1"}, NewDatabase()));
+    struct Case {
+        const char* client;
+        const char* answer;
+    };
+    for (const Case& c : {Case{"2001:db8:1:2::1", "stored\n"}, Case{"2001:db8:1:2::2", "already stored\n"},
+                          Case{"2001:db8:1:2:ffff::3", "already stored\n"}, Case{"2001:db8:1:3::1", "stored\n"},
+                          Case{"203.0.113.5", "stored\n"}, Case{"203.0.113.6", "stored\n"},
+                          Case{"::ffff:203.0.113.6", "already stored\n"}}) {
+        const RawAnswer answer = Exchange(server.port(), "GET " + Query("Twin", "500") + " HTTP/1.0\r\n"
+                                                         "X-Forwarded-For: " + QByteArray(c.client) + "\r\n\r\n");
+        EXPECT_EQ(answer.body, c.answer) << c.client;
+    }
+    EXPECT_EQ(ListOf(ListsWith(server.port(), 4), "allTime").size(), 4);
 }
 
 class ScoreServerOnPostgresql : public ScoreServer {};
@@ -712,15 +734,21 @@ INSTANTIATE_TEST_SUITE_P(Databases, ScoreServer, testing::Values(Backend::Sqlite
 INSTANTIATE_TEST_SUITE_P(Databases, ScoreServerOnPostgresql, testing::Values(Backend::Postgresql),
                          [](const testing::TestParamInfo<Backend>&) { return "Postgresql"; });
 
-TEST(ScoreServerProgram, RefusesABadDatabaseAddressAndAnUnknownOption)
+TEST(ScoreServerProgram, RefusesABadDatabaseAddressAnUnknownOptionAndATooWideProxyNetwork)
 {
-    for (const QStringList& arguments :
-         {QStringList{"--database", "mysql://x/y"}, QStringList{"--colour"}}) {
+    struct Case {
+        QStringList arguments;
+        QByteArray says;
+    };
+    for (const Case& c : {Case{{"--database", "mysql://x/y"}, "--database"}, Case{{"--colour"}, "--colour"},
+                          Case{{"--trusted-proxy", "::ffff:0:0/96"}, "--trusted-proxy ::ffff:0:0/96: too wide"}}) {
         QProcess process;
-        process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), arguments);
+        process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), c.arguments);
         ASSERT_TRUE(process.waitForFinished(15000));
-        EXPECT_EQ(process.exitCode(), 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(process.readAllStandardError().startsWith("brickvault-scores: "));
+        EXPECT_EQ(process.exitCode(), 2) << c.arguments.join(' ').toStdString();
+        const QByteArray error = process.readAllStandardError();
+        EXPECT_TRUE(error.startsWith("brickvault-scores: ")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.says)) << error.toStdString();
     }
 }
 

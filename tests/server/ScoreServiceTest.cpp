@@ -5,6 +5,7 @@
 // health check, the health check writes of its own and comes back without
 // a submission, failures are logged by kind rather than by text, and a
 // submission that waits too long is refused and never stored.
+#include "ClientAddress.h"
 #include "ScoreService.h"
 
 #include "support/LogCapture.h"
@@ -64,7 +65,7 @@ public:
         QList<bool> stored;
         for (const ScoreRecord& record : batch) {
             const bool repeat = std::any_of(db_.records.begin(), db_.records.end(), [&](const ScoreRecord& r) {
-                return r.name == record.name && r.score == record.score && r.address == record.address
+                return r.name == record.name && r.score == record.score && AddressGroup(QHostAddress(r.address)) == AddressGroup(QHostAddress(record.address))
                     && r.submittedAt >= record.submittedAt - windowSeconds;
             });
             if (!repeat)
@@ -176,7 +177,7 @@ TEST_F(ScoreServiceTest, AStoredScoreShowsOnceTheListsAreReadAgainAtMostOnceASec
     EXPECT_FALSE(AtOnce("/").body.contains("Ada"));
     ASSERT_EQ(Get(Submission("Ada", 4321)).body, "stored\n");
     // The page and the JSON document show it from the next reading on.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/").body.contains("<td class=\"name\">Ada</td>"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AtOnce("/").body.contains("<td class=\"name\"><span>Ada</span></td>"); }, 5000));
     EXPECT_TRUE(AtOnce("/scores.json").body.contains("\"name\":\"Ada\""));
 
     // A stream of scores and page views: the lists are read (three

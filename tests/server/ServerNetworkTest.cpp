@@ -153,7 +153,7 @@ TEST_F(ScoreServerNetwork, ClosesAConnectionOverTheBoundAsSoonAsItsAnswerIsOut)
 {
     ScoresProcess server;
     // A long time limit: only the bound may close the connection early.
-    ASSERT_TRUE(Start(server, {"--max-connections", "2", "--request-timeout-ms", "60000"}));
+    ASSERT_TRUE(Start(server, {"--max-connections-per-client", "2", "--request-timeout-ms", "60000"}));
     RawConnection idle1, idle2;
     ASSERT_TRUE(idle1.Connect(kLoopback, server.port()));
     ASSERT_TRUE(idle2.Connect(kLoopback, server.port()));
@@ -199,6 +199,132 @@ TEST_F(ScoreServerNetwork, BoundsConnectionsPerClientAddressAndServesOthers)
     while (status != 200 && !deadline.hasExpired())
         status = StatusOf(Ask(server.port(), "GET /healthz HTTP/1.0\r\n", kLoopback));
     EXPECT_EQ(status, 200);
+}
+
+struct FullCase {
+    const char* label;
+    QStringList arguments;
+    int holders;          // client addresses 127.0.1.1, 127.0.1.2, ...
+    int connectionsEach;  // idle connections each of them opens and holds
+    int served;           // of those, how many the server takes
+    bool oldestMakesRoom; // the server is full: the first one held makes room
+};
+
+void PrintTo(const FullCase& c, std::ostream* os) { *os << c.label; }
+
+class ScoreServerFull : public ScoreServerNetwork, public testing::WithParamInterface<FullCase> {};
+
+TEST_P(ScoreServerFull, ServesANewClientWhenAFewHoldConnectionsIdle)
+{
+    const FullCase& c = GetParam();
+    ScoresProcess server;
+    // A long time limit: only the bounds may close a connection early.
+    ASSERT_TRUE(Start(server, c.arguments + QStringList{"--request-timeout-ms", "60000"}));
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < c.connectionsEach; ++i)
+        for (int holder = 1; holder <= c.holders; ++holder) {
+            held.push_back(std::make_unique<RawConnection>());
+            ASSERT_TRUE(held.back()->Connect(kLoopback, server.port(),
+                                             QHostAddress(QStringLiteral("127.0.1.%1").arg(holder))));
+        }
+    // Each client beyond its bound was refused at once.
+    int refused = 0;
+    for (std::size_t i = std::size_t(c.served); i < held.size(); ++i)
+        refused += StatusOf(held[i]->ReadToEnd(5000).bytes) == 503;
+    EXPECT_EQ(refused, int(held.size()) - c.served);
+    // The rest send half a request, and never the rest.
+    for (int i = 0; i < c.served; ++i)
+        ASSERT_TRUE(held[std::size_t(i)]->Send("GET /healthz HTTP/1.0\r\n"));
+
+    const QByteArray answer = Ask(server.port(), "GET /healthz HTTP/1.0\r\n", QHostAddress(QStringLiteral("127.0.2.1")));
+    EXPECT_EQ(StatusOf(answer), 200) << answer.toStdString();
+    if (c.oldestMakesRoom) {
+        const RawConnection::Reading oldest = held.front()->ReadToEnd(5000);
+        EXPECT_EQ(StatusOf(oldest.bytes), 503);
+        EXPECT_EQ(BodyOf(oldest.bytes), "server busy\n");
+        EXPECT_TRUE(oldest.ended);
+        EXPECT_TRUE(server.LogContains("503 12\n"));
+        EXPECT_TRUE(server.log().contains("\n127.0.1.1 - - [")) << server.log().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreServerFull,
+    testing::Values(
+        // Eight addresses with 32 connections each would take all 256 places
+        // if one client could hold 32.
+        FullCase{"EightClientsAtTheDefaults", {}, 8, 32, 8 * 8, false},
+        FullCase{"EveryPlaceTaken", {"--max-connections", "8", "--max-connections-per-client", "2"}, 4, 2, 8, true}),
+    [](const testing::TestParamInfo<FullCase>& info) { return std::string(info.param.label); });
+
+// The state letter of a process ('R', 'S', 'T' when stopped, ...).
+char ProcessState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    return text.size() > text.lastIndexOf(')') + 2 ? text[text.lastIndexOf(')') + 2] : char(0);
+}
+
+TEST_F(ScoreServerNetwork, CountsAConnectionOnlyUntilItsClientHasClosedIt)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(Start(server, {"--max-connections-per-client", "1"}));
+    RawConnection first;
+    ASSERT_TRUE(first.Connect(kLoopback, server.port()));
+    ASSERT_TRUE(first.Send("GET /healthz HTTP/1.0\r\n\r\n"));
+    const RawConnection::Reading answer = first.ReadToEnd(15000);
+    ASSERT_EQ(StatusOf(answer.bytes), 200);
+    ASSERT_TRUE(answer.ended);
+
+    // While the server is stopped, the client closes its connection and
+    // opens the next: the server sees both at the same time when it goes on.
+    ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ProcessState(server.pid()) == 'T'; }, 10000));
+    first.Close();
+    RawConnection next;
+    const bool connected = next.Connect(kLoopback, server.port());
+    ASSERT_EQ(::kill(pid_t(server.pid()), SIGCONT), 0);
+    ASSERT_TRUE(connected);
+    ASSERT_TRUE(next.Send("GET /healthz HTTP/1.0\r\n\r\n"));
+    EXPECT_EQ(StatusOf(next.ReadToEnd(15000).bytes), 200);
+}
+
+struct UnansweredCase {
+    const char* label;
+    QByteArray partial;  // a request line without the end of the head
+    bool endsItsSide;    // the client ends its side; else the time runs out
+    QByteArray logged;   // the one line the server writes
+};
+
+TEST_F(ScoreServerNetwork, LogsOneLineForEachConnectionLeftWithoutAnAnswer)
+{
+    ScoresProcess server;
+    ASSERT_TRUE(Start(server, {"--request-timeout-ms", "1000"}));
+    const QList<UnansweredCase> cases = {
+        {"time runs out", "GET /slow HTTP/1.0\r\n", false, "\"GET /slow HTTP/1.0\" 408 -\n"},
+        {"client ends its side", "GET /half HTTP/1.0\r\n", true, "\"GET /half HTTP/1.0\" 499 -\n"},
+    };
+    for (const UnansweredCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        RawConnection connection;
+        ASSERT_TRUE(connection.Connect(kLoopback, server.port()));
+        ASSERT_TRUE(connection.Send(c.partial));
+        if (c.endsItsSide)
+            connection.ShutdownWrite();
+        const RawConnection::Reading reading = connection.ReadToEnd(15000);
+        EXPECT_TRUE(reading.ended || reading.reset);
+        EXPECT_TRUE(reading.bytes.isEmpty()) << reading.bytes.toStdString();
+        EXPECT_TRUE(server.LogContains(c.logged));
+    }
+    // Whatever the server still had to say about them is in the log before
+    // the line of a later request.
+    ASSERT_EQ(StatusOf(Ask(server.port(), "GET /healthz?after HTTP/1.0\r\n")), 200);
+    ASSERT_TRUE(server.LogContains("\"GET /healthz?after HTTP/1.0\" 200"));
+    const QByteArray log = server.log();
+    EXPECT_EQ(log.count("/slow"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("/half"), 1) << log.toStdString();
 }
 
 TEST_F(ScoreServerNetwork, WaitsQuietlyWhileOutOfDescriptorsAndServesAgainAfterwards)
@@ -277,6 +403,10 @@ TEST_F(ScoreServerNetwork, BehindATrustedProxyTakesTheForwardedClient)
     EXPECT_TRUE(server.LogContains("&score=3 HTTP/1.0\" 429"));
     EXPECT_FALSE(server.log().contains("203.0.113.7"));
     EXPECT_FALSE(server.log().contains("198.51.100.9"));
+    // The header from a peer it does not trust is worth a warning, once:
+    // a reverse proxy may have been left out of --trusted-proxy.
+    EXPECT_EQ(server.log().count("X-Forwarded-For from 127.0.0.1 ignored"), 1) << server.log().toStdString();
+    EXPECT_FALSE(server.log().contains("X-Forwarded-For from 127.0.0.2"));
 }
 
 TEST_F(ScoreServerNetwork, KeepsTheSmallRulesOfHttp)

@@ -30,7 +30,7 @@ TEST(ServerOptions, DefaultsListenOnLoopbackWithTheXdgDatabase)
     EXPECT_EQ(parsed.options->rateLimitPerMinute, 30);
     EXPECT_EQ(parsed.options->requestTimeoutMs, 10000);
     EXPECT_EQ(parsed.options->maxHeadBytes, 8192);
-    EXPECT_EQ(parsed.options->maxConnectionsPerClient, 32);
+    EXPECT_EQ(parsed.options->maxConnectionsPerClient, 8);
     EXPECT_TRUE(parsed.options->trustedProxies.isEmpty());
 }
 
@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<const char*>{"--database", ""},
                     std::vector<const char*>{"--trusted-proxy", "proxy.example"},
                     std::vector<const char*>{"--trusted-proxy", "10.0.0.0/33"},
+                    std::vector<const char*>{"--trusted-proxy", "0.0.0.0/0"},
+                    std::vector<const char*>{"--trusted-proxy", "::/0"},
+                    std::vector<const char*>{"--trusted-proxy=::ffff:0:0/96"},
                     std::vector<const char*>{"--trusted-proxy"},
                     std::vector<const char*>{"--max-connections-per-client", "0"},
                     std::vector<const char*>{"--port", "1"}));
@@ -145,6 +148,39 @@ TEST(RateLimiter, ForgetsQuietAddresses)
     EXPECT_EQ(limiter.TrackedAddresses(), 1);
 }
 
+TEST(RateLimiter, RemembersABoundedNumberOfClientsAndForgetsTheOneSeenLeastRecently)
+{
+    RateLimiter limiter(1, 60000, 3);
+    EXPECT_TRUE(limiter.Allow("a", 0));
+    EXPECT_TRUE(limiter.Allow("b", 1));
+    EXPECT_TRUE(limiter.Allow("c", 2));
+    EXPECT_FALSE(limiter.Allow("a", 3)); // remembered, and seen again
+    EXPECT_TRUE(limiter.Allow("d", 4));  // b, seen least recently, makes room
+    EXPECT_EQ(limiter.TrackedAddresses(), 3);
+    EXPECT_FALSE(limiter.Allow("a", 5));
+    EXPECT_FALSE(limiter.Allow("d", 6));
+    EXPECT_TRUE(limiter.Allow("b", 7)); // starts again from nothing
+
+    // The default bound holds against a flood of clients.
+    RateLimiter flooded(30, 60000);
+    for (int i = 0; i < RateLimiter::kMaxClients + 5000; ++i)
+        flooded.Allow(QStringLiteral("2001:db8:%1::/64").arg(i, 0, 16), i);
+    EXPECT_EQ(flooded.TrackedAddresses(), RateLimiter::kMaxClients);
+}
+
+TEST(RateLimiter, KeepsCountingExactlyAsItsTableOfTimesGrows)
+{
+    // A limit far above the first size of a client's table of times.
+    RateLimiter limiter(50, 1000);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(limiter.Allow("a", i)) << i;
+    EXPECT_FALSE(limiter.Allow("a", 999));
+    EXPECT_TRUE(limiter.Allow("a", 1000)); // the one of time 0 has left the window
+    EXPECT_FALSE(limiter.Allow("a", 1000));
+    EXPECT_TRUE(limiter.Allow("a", 1001));
+    EXPECT_TRUE(limiter.Allow("a", 2100)); // every earlier one has left the window
+}
+
 TEST(AccessLog, WritesCommonLogFormatAndEscapesTheRequestLine)
 {
     const QDateTime when(QDate(2026, 3, 7), QTime(13, 5, 9), Qt::UTC);
@@ -186,6 +222,19 @@ TEST(ScorePage, EscapesNamesAndHasNoScript)
     EXPECT_TRUE(page.contains("a&amp;b &quot;c&quot; &#39;d&#39;"));
     EXPECT_TRUE(page.contains("no authentication"));
     EXPECT_FALSE(page.contains("1.2.3.4")); // addresses are never shown
+}
+
+TEST(ScorePage, KeepsEverySpaceOfANameVisibleAndNamesTheListLength)
+{
+    ScoreLists lists;
+    lists.listLength = 25;
+    lists.lists = {{"allTime", "All time", {{" Ann  B ", 5, 0, "1.2.3.4"}, {"Ann B", 4, 0, "1.2.3.4"}}}};
+    const QByteArray page = RenderScorePage(lists);
+    EXPECT_TRUE(page.contains("The best 25 scores")) << page.toStdString();
+    // The name's text as stored, on a patch of its own that keeps spaces.
+    EXPECT_TRUE(page.contains("<td class=\"name\"><span> Ann  B </span></td>"));
+    EXPECT_TRUE(page.contains("<td class=\"name\"><span>Ann B</span></td>"));
+    EXPECT_TRUE(page.contains("td.name span{white-space:break-spaces;background:"));
 }
 
 } // namespace
