@@ -1,6 +1,7 @@
 #pragma once
 // What the server answers, by path (the table kRoutes in ScoreService.cpp):
-//   GET /php/score.php/?action=add&...  a submission from the game
+//   GET <score script>?action=add&...   a submission from the game (the
+//                                       script path is the protocol's)
 //   GET /                               the high-score page
 //   GET /scores.json                    the same lists for programs
 //   GET /healthz                        "ok" while the database answers
@@ -8,8 +9,8 @@
 // A submission is answered once the database worker has committed it (or
 // failed to); everything else is answered at once, from the lists the
 // worker last read.
-// The request target may be in origin-form ("/php/...") or, as sent
-// through a proxy, absolute-form ("http://host:port/php/...").
+// The request target may be in origin-form ("/...") or, as sent
+// through a proxy, absolute-form ("http://host:port/...").
 #include "DatabaseWorker.h"
 #include "HttpRequestReader.h"
 #include "HttpResponse.h"
