@@ -41,7 +41,8 @@ GameProgram::GameProgram(std::unique_ptr<RandomSource> random)
     onlineScoresNotice_ = std::make_unique<OnlineScoresNotice>(owner);
 
     gameEnd_ = std::make_unique<GameEnd>(
-        highScores_, GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner);
+        highScores_, GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner,
+        [this] { SaveHighScores(); });
     ConnectMainWindow();
 }
 
@@ -60,7 +61,7 @@ GameProgram::~GameProgram()
     submitWindow_.reset();
     RunHandler([this] { SaveSettings(); });
     onlineSettingsDialog_.reset();
-    RunHandler([this] { highScores_.Save(kHighScoreFile); });
+    SaveHighScores();
     mainWindow_.reset();
 }
 
@@ -73,9 +74,7 @@ void GameProgram::ConnectMainWindow()
     QObject::connect(window, &MainWindow::gameEnded, receiver, [this](int points) {
         gameEnd_->Run(points, settings_);
     });
-    QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] {
-        highScores_.Reset(); // written to the file at exit, with everything else
-    });
+    QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] { ResetHighScores(); });
     window->OnCommand(Command::HighScores, receiver, [this] { highScoresWindow_->ShowTable(highScores_); });
     // No cancel: every change made in the dialog stays.
     window->OnCommand(Command::OnlineSetup, receiver,
@@ -108,6 +107,20 @@ void GameProgram::LoadSettings()
 void GameProgram::SaveSettings()
 {
     WriteSettings(kSettingsFile, settings_);
+}
+
+void GameProgram::SaveHighScores()
+{
+    RunHandler([this] { highScores_.Save(kHighScoreFile); });
+}
+
+void GameProgram::ResetHighScores()
+{
+    const std::string before = highScores_.FileBytes();
+    highScores_.Reset();
+    // A table that was empty already leaves the file alone.
+    if (highScores_.FileBytes() != before)
+        SaveHighScores();
 }
 
 void GameProgram::AbortSubmission()
