@@ -35,7 +35,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 # The test that bounds the process's peak memory cannot pass while ASan's
 # quarantine holds freed memory back, so it runs on its own without one.
-peak_memory_tests='BodyIsDiscardedNotKept'
+peak_memory_tests='BodyIsDiscardedNotKept|AHeadOfHundredsOfMegabytesIsReadInBoundedMemory'
 # Packages are made from the plain build (test.sh checks that one), never
 # from this instrumented one.
 not_here='^Packaging\.DebianPackage$'
