@@ -14,6 +14,7 @@
 #include "QuitOnSignals.h"
 #include "ScoreServer.h"
 #include "SubmitWindow.h"
+#include "UiLog.h"
 
 #include <QApplication>
 
@@ -138,6 +139,10 @@ int RunGameProgram(GameProgram& program, QuitOnSignals& quitOnSignals)
     window.show();
     // The start-up sound waits for the first paint (see RunBrickvault).
     RunAfterFirstPaint(&window, [] { audio::AudioOutput::Instance().ReleaseBackgroundStart(); });
+    // Whoever watches the start (a test, someone looking into a desktop
+    // where the window does not come up) learns when it is on screen: a
+    // paint comes only once the window system has shown the window.
+    RunAfterFirstPaint(&window, [] { qCDebug(lcUi) << "main window shown and painted"; }, kNoFallback);
     const int exitCode = QApplication::exec();
     // Shutdown follows and undoes the windows: no request is left to end.
     quitOnSignals.BeforeClosingWindows({});
