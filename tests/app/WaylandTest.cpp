@@ -239,13 +239,11 @@ TEST_F(UnderWayland, TheErrorBoxOfAFailedSaveOpensOverTheMainWindow)
 }
 
 // Wayland lets the compositor alone place windows and decide what is
-// minimised; a client only asks. The asks go by without a word. Minimising
-// from the window's own title bar (Qt draws it where the compositor draws
-// none) asks like showMinimized() and pauses at once; a compositor that
-// minimises by its own title bar never says so, but takes the keyboard
-// focus away, which Qt reports as the application going inactive (emitted
-// here: this compositor has no keyboard to take away), and the focus rule
-// pauses.
+// minimised; a client only asks, and the asks go by without a word. The
+// program's own minimise request pauses at once, as under X; a compositor
+// that minimises the window never says so, but takes the keyboard focus
+// away, which Qt reports as the application going inactive (emitted here:
+// this compositor has no keyboard to take away), and the focus rule pauses.
 TEST_F(UnderWayland, PlacingAndMinimisingGoByQuietlyAndEitherWayPauses)
 {
     StartWithSettings();
