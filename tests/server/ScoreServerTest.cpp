@@ -336,10 +336,11 @@ TEST_P(ScoreServer, StoresWhatTheGameSendsAndRefusesEverythingElse)
     EXPECT_EQ(health.body, "ok\n");
 
     // One log line per request, in the Common Log Format.
-    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 200 3\n"));
+    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 200 3 ok\n"));
     EXPECT_TRUE(server.LogContains("127.0.0.1 - - ["));
     EXPECT_TRUE(server.LogContains(
-        "] \"GET /php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\" 200 7\n"));
+        "] \"GET /php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\" 200 7 stored "
+        "name=\"Top Player\"\n"));
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
@@ -378,7 +379,7 @@ TEST_P(ScoreServer, ClosesConnectionsThatTakeTooLong)
     const RawAnswer silent = Exchange(server.port(), QByteArray(), 10000);
     EXPECT_TRUE(silent.closedByServer);
     EXPECT_EQ(silent.status, 0);
-    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 408 -\n"));
+    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 408 - timeout\n"));
     // The server goes on serving.
     EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
 }
@@ -586,7 +587,10 @@ TEST_P(ScoreServer, BringsASchemaOfTheFirstVersionUpToDateAndKeepsItsRows)
     ASSERT_TRUE(StartServer(server, {}, database));
     EXPECT_EQ(ListOf(ListsWith(server.port(), 2), "allTime"), (QList<Row>{{"Early", 77}, {"Early6", 66}}));
     auto side = Side();
-    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("4"));
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("5"));
+    // The operators' tables are there, empty.
+    for (const char* table : {"blocked_networks", "operator_changes", "submission_counts"})
+        EXPECT_EQ(side->Value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), "0") << table;
     for (const char* index : {"scores_by_client", "scores_by_submitter"})
         EXPECT_EQ(side->Value(postgresql
                                   ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = '%1'").arg(index)
