@@ -235,17 +235,18 @@ void DatabaseWorker::LookForChanges()
     }
     if (changes.isEmpty())
         return;
-    for (const OperatorChange& change : changes) {
+    lastChange_ = changes.last().id;
+    ReadBlocked();
+    // Removed scores leave the page now, not at the next submission.
+    RefreshLists();
+    // Said after the blocks and the lists are handed over: from the moment
+    // the log says a change was seen, the server answers with it.
+    for (const OperatorChange& change : changes)
         Say(QStringLiteral("operator change %1, made %2: %3")
                 .arg(change.id)
                 .arg(QDateTime::fromSecsSinceEpoch(change.changedAt, Qt::UTC)
                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")),
                      change.what));
-        lastChange_ = change.id;
-    }
-    ReadBlocked();
-    // Removed scores leave the page now, not at the next submission.
-    RefreshLists();
 }
 
 void DatabaseWorker::ReadBlocked()
