@@ -576,6 +576,11 @@ TEST(ScoreServerProgram, HelpGoesToStandardOutput)
     // The backup and how to restore it.
     EXPECT_TRUE(help.contains("brickvault-scores backup [--database URL] FILE"));
     EXPECT_TRUE(help.contains("remove the\n-wal and -shm files"));
+    // The operator's commands and the options that go with them.
+    for (const char* text : {"brickvault-scores remove [--database URL] --id N | --name NAME | --address",
+                             "brickvault-scores block [--database URL] ADDRESS[/PREFIX]", "--max-score N",
+                             "--metrics-from ADDRESS[/PREFIX]"})
+        EXPECT_TRUE(help.contains(text)) << text;
 }
 
 TEST(ScoreServerProgram, BackupTellsToUsePgDumpForPostgresqlAndRefusesBadArguments)
