@@ -196,8 +196,14 @@ TEST_P(OperatorCommands, ABlockTakesEffectOnEveryServerWithinASecondWhileSubmiss
     QElapsedTimer sinceBlock;
     bool ended = false;
     QList<QByteArray> during;
-    while (!first.FreshLog().contains("operator change 1, made ")
-           || !second.FreshLog().contains("operator change 1, made ")) {
+    const auto bothSawIt = [&] {
+        // Both logs are read every time: a server whose log is left unread
+        // stops once the pipe is full.
+        const bool firstSaw = first.FreshLog().contains("operator change 1, made ");
+        const bool secondSaw = second.FreshLog().contains("operator change 1, made ");
+        return firstSaw && secondSaw;
+    };
+    while (!bothSawIt()) {
         ++round;
         const Round answers = SubmitTogether((round % 2 ? first : second).port(), round);
         during += answers.blocked;
