@@ -268,8 +268,8 @@ QSqlQuery& SqlScoreStore::Prepared(std::unique_ptr<QSqlQuery>& slot, const QStri
 
 void SqlScoreStore::ForgetStatements()
 {
-    for (std::unique_ptr<QSqlQuery>* slot : {&insert_, &newest_, &counts_, &count_, &lock_, &facts_, &write_,
-                                             &changes_, &select_})
+    for (std::unique_ptr<QSqlQuery>* slot : {&insert_, &counts_, &count_, &lock_, &facts_, &write_, &changes_,
+                                             &select_})
         slot->reset();
     selectLimit_ = -1;
 }
@@ -286,18 +286,19 @@ QList<StoreOutcome> SqlScoreStore::StoreBatch(const QList<ScoreRecord>& records,
     // comes between the reading and the writing.
     Exec(query, IsPostgresql() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        if (IsPostgresql())
+        QList<StoreOutcome> outcomes;
+        if (IsPostgresql()) {
             LockClients(clients);
-        const BatchFacts facts = IsPostgresql() ? ReadFactsPostgresql(records, clients) : ReadFacts(records, clients);
-        const BatchPlan plan = DecideBatch(records, clients, facts, rules);
-        if (IsPostgresql())
+            const BatchPlan plan = DecideBatch(records, clients, ReadFactsPostgresql(records, clients), rules);
             WritePostgresql(records, clients, plan);
-        else
-            Write(records, clients, plan);
+            outcomes = plan.outcomes;
+        } else {
+            outcomes = StoreSqlite(records, clients, rules);
+        }
         Exec(query, QStringLiteral("COMMIT"));
-        return plan.outcomes;
+        return outcomes;
     } catch (...) {
-        for (std::unique_ptr<QSqlQuery>* slot : {&insert_, &newest_, &counts_, &count_, &lock_, &facts_, &write_})
+        for (std::unique_ptr<QSqlQuery>* slot : {&insert_, &counts_, &count_, &lock_, &facts_, &write_})
             if (*slot)
                 (*slot)->finish();
         query.exec(QStringLiteral("ROLLBACK"));
@@ -330,40 +331,6 @@ void SqlScoreStore::LockClients(const QStringList& clients)
     query.bindValue(0, PostgresArray(keys));
     ExecPrepared(query, QStringLiteral("locking the clients"));
     query.finish();
-}
-
-BatchFacts SqlScoreStore::ReadFacts(const QList<ScoreRecord>& records, const QStringList& clients)
-{
-    // SQLite runs in this process: a statement per row costs no round trip.
-    BatchFacts facts;
-    QSqlQuery& newest = Prepared(newest_, QStringLiteral(
-        "SELECT MAX(submitted_at) FROM scores WHERE client = CAST(? AS TEXT) AND name = CAST(? AS TEXT) "
-        "AND score = CAST(? AS INTEGER)"));
-    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        newest.bindValue(0, clients[i]);
-        newest.bindValue(1, records[i].name);
-        newest.bindValue(2, records[i].score);
-        ExecPrepared(newest, QStringLiteral("checking for a repeat"));
-        facts.newestRepeat.append(newest.next() && !newest.value(0).isNull()
-                                      ? std::optional<std::int64_t>(newest.value(0).toLongLong())
-                                      : std::nullopt);
-        newest.finish();
-        earliest = std::min(earliest, records[i].submittedAt);
-    }
-    QSqlQuery& counts = Prepared(counts_, QStringLiteral(
-        "SELECT second, submissions FROM submission_counts WHERE client = CAST(? AS TEXT) "
-        "AND second > CAST(? AS BIGINT)"));
-    for (const QString& client : QSet<QString>(clients.begin(), clients.end())) {
-        counts.bindValue(0, client);
-        counts.bindValue(1, qint64(earliest - kRateWindowSeconds));
-        ExecPrepared(counts, QStringLiteral("reading the submission counts"));
-        std::map<std::int64_t, int>& seconds = facts.counted[client];
-        while (counts.next())
-            seconds[counts.value(0).toLongLong()] += counts.value(1).toInt();
-        counts.finish();
-    }
-    return facts;
 }
 
 BatchFacts SqlScoreStore::ReadFactsPostgresql(const QList<ScoreRecord>& records, const QStringList& clients)
@@ -408,20 +375,50 @@ BatchFacts SqlScoreStore::ReadFactsPostgresql(const QList<ScoreRecord>& records,
     return facts;
 }
 
-void SqlScoreStore::Write(const QList<ScoreRecord>& records, const QStringList& clients, const BatchPlan& plan)
+QList<StoreOutcome> SqlScoreStore::StoreSqlite(const QList<ScoreRecord>& records, const QStringList& clients,
+                                               const StoreRules& rules)
 {
+    // SQLite runs in this process and holds the write lock from BEGIN: a
+    // statement per row costs no round trip, and nothing comes between.
+    // The rate limit is decided from the counts; the repeat check is the
+    // insert's own condition, which sees the rows this transaction stored
+    // before it, as the rules want.
+    BatchFacts facts;
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+    for (const ScoreRecord& record : records)
+        earliest = std::min(earliest, record.submittedAt);
+    QSqlQuery& counts = Prepared(counts_, QStringLiteral(
+        "SELECT second, submissions FROM submission_counts WHERE client = CAST(? AS TEXT) "
+        "AND second > CAST(? AS BIGINT)"));
+    for (const QString& client : QSet<QString>(clients.begin(), clients.end())) {
+        counts.bindValue(0, client);
+        counts.bindValue(1, qint64(earliest - kRateWindowSeconds));
+        ExecPrepared(counts, QStringLiteral("reading the submission counts"));
+        std::map<std::int64_t, int>& seconds = facts.counted[client];
+        while (counts.next())
+            seconds[counts.value(0).toLongLong()] += counts.value(1).toInt();
+        counts.finish();
+    }
+    const BatchPlan plan = DecideBatch(records, clients, facts, rules);
+
     QSqlQuery& insert = Prepared(insert_, QStringLiteral(
         "INSERT INTO scores (name, score, submitted_at, address, client) "
-        "VALUES (CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS TEXT))"));
+        "SELECT CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS TEXT) "
+        "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE client = CAST(? AS TEXT) AND name = CAST(? AS TEXT) "
+        "AND score = CAST(? AS INTEGER) AND submitted_at >= CAST(? AS BIGINT))"));
+    QList<StoreOutcome> outcomes = plan.outcomes;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        if (plan.outcomes[i] != StoreOutcome::Stored)
+        if (outcomes[i] == StoreOutcome::RateLimited)
             continue;
         const ScoreRecord& record = records[i];
         int position = 0;
-        for (const QVariant& value : {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
-                                      QVariant(record.address), QVariant(clients[i])})
+        for (const QVariant& value :
+             {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
+              QVariant(record.address), QVariant(clients[i]), QVariant(clients[i]), QVariant(record.name),
+              QVariant(record.score), QVariant(qint64(record.submittedAt - rules.duplicateWindowSeconds))})
             insert.bindValue(position++, value);
         ExecPrepared(insert, QStringLiteral("storing a score"));
+        outcomes[i] = insert.numRowsAffected() > 0 ? StoreOutcome::Stored : StoreOutcome::Duplicate;
         insert.finish();
     }
     QSqlQuery& count = Prepared(count_, QStringLiteral(
@@ -435,6 +432,7 @@ void SqlScoreStore::Write(const QList<ScoreRecord>& records, const QStringList& 
         ExecPrepared(count, QStringLiteral("counting submissions"));
         count.finish();
     }
+    return outcomes;
 }
 
 void SqlScoreStore::WritePostgresql(const QList<ScoreRecord>& records, const QStringList& clients,

@@ -3,14 +3,17 @@
 // PostgreSQL server. Open() connects and brings the schema to the current
 // version (see Schema.h).
 //
-// A batch is one transaction: it reads what the checks need (the newest
-// row of each name, score and client; each client's counts of the last
-// minute), decides every submission (DecideBatch) and writes the rows and
-// counts. On PostgreSQL, shared by several servers, it first takes a
-// transaction-scoped advisory lock on each client of the batch, so that no
-// other server stores for those clients between the reading and the
-// commit; the reading and the writing are one statement each, whatever the
-// batch's size, with the rows passed as arrays.
+// A batch is one transaction, decided by the rules of DecideBatch. On
+// SQLite, whose write lock the transaction holds from its start, it reads
+// each client's counts of the last minute, and stores each row with one
+// conditional insert (not when the same name and score came from the same
+// client within the window). On PostgreSQL, shared by several servers, it
+// first takes a transaction-scoped advisory lock on each client of the
+// batch, so that no other server stores for those clients until it
+// commits; then one statement reads what the checks need for the whole
+// batch (the newest row of each name, score and client; the counts) and
+// one writes the rows and counts, whatever the batch's size, with the rows
+// passed as arrays.
 //
 // A stored score must survive a crash of the machine or of the database
 // server: SQLite runs with synchronous=FULL, and the PostgreSQL session
@@ -91,9 +94,13 @@ private:
     // servers sharing the database check and store one client's
     // submissions one after the other.
     void LockClients(const QStringList& clients);
-    BatchFacts ReadFacts(const QList<ScoreRecord>& records, const QStringList& clients);
+    // SQLite: the batch with a statement per row, the repeat check being
+    // each insert's own condition.
+    QList<StoreOutcome> StoreSqlite(const QList<ScoreRecord>& records, const QStringList& clients,
+                                    const StoreRules& rules);
+    // PostgreSQL: what the checks need, for the whole batch in one statement,
+    // and the rows and counts to write in another.
     BatchFacts ReadFactsPostgresql(const QList<ScoreRecord>& records, const QStringList& clients);
-    void Write(const QList<ScoreRecord>& records, const QStringList& clients, const BatchPlan& plan);
     void WritePostgresql(const QList<ScoreRecord>& records, const QStringList& clients, const BatchPlan& plan);
     QList<ScoreRecord> Select(std::int64_t since, int limit);
     void WriteProbe();
@@ -107,7 +114,6 @@ private:
     DatabaseUrl url_;
     QString connectionName_;
     std::unique_ptr<QSqlQuery> insert_;
-    std::unique_ptr<QSqlQuery> newest_;
     std::unique_ptr<QSqlQuery> counts_;
     std::unique_ptr<QSqlQuery> count_;
     std::unique_ptr<QSqlQuery> lock_;
