@@ -41,7 +41,7 @@ void BM_DropTimerPeriod(benchmark::State& state)
         timer->setTimerType(Qt::CoarseTimer);
         timer->start();
     }
-    game.Lines = 10 * (level - 1);
+    game.lines = 10 * (level - 1);
     game.UpdateLevel();
 
     QElapsedTimer clock;
@@ -70,8 +70,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Settings quiet; // the drop sound would hold up the lock
-    quiet.SoundOn = false;
-    quiet.MusicOn = false;
+    quiet.soundOn = false;
+    quiet.musicOn = false;
     MainWindow mainWindow(quiet, std::make_unique<FixedSeedRandom>(1));
     window = &mainWindow;
     benchmark::Initialize(&argc, argv);

@@ -15,7 +15,7 @@ void FillNearlyFull(Game& game)
     game.ClearPlayField();
     for (int y = 4; y < kWellHeight; ++y)
         for (int x = 0; x < kWellWidth; ++x)
-            game.PlayField[x][y] = x == 7 ? 0 : 1 + (x + y) % 5;
+            game.playField[x][y] = x == 7 ? 0 : 1 + (x + y) % 5;
 }
 
 void BM_DropStepLockingFourRows(benchmark::State& state)
@@ -28,13 +28,13 @@ void BM_DropStepLockingFourRows(benchmark::State& state)
         if (!game.Playing())
             game.StartGame(); // the last round may have ended the game
         FillNearlyFull(game);
-        game.CurBlock = 1;
-        game.CurRotation = 1;
-        game.BlockX = 6;
-        game.BlockY = 16;
+        game.curBlock = 1;
+        game.curRotation = 1;
+        game.blockX = 6;
+        game.blockY = 16;
         state.ResumeTiming();
         game.DropStep();
-        benchmark::DoNotOptimize(game.PlayField);
+        benchmark::DoNotOptimize(game.playField);
     }
 }
 BENCHMARK(BM_DropStepLockingFourRows);
@@ -46,9 +46,9 @@ void BM_DropStepFalling(benchmark::State& state)
     game.StartGame();
     FillNearlyFull(game);
     for (auto _ : state) {
-        game.BlockY = 0;
+        game.blockY = 0;
         game.DropStep();
-        benchmark::DoNotOptimize(game.BlockY);
+        benchmark::DoNotOptimize(game.blockY);
     }
 }
 BENCHMARK(BM_DropStepFalling);
@@ -60,7 +60,7 @@ void BM_RemoveFullLinesNoneFull(benchmark::State& state)
     FillNearlyFull(game);
     for (auto _ : state) {
         game.RemoveFullLines();
-        benchmark::DoNotOptimize(game.Points);
+        benchmark::DoNotOptimize(game.points);
     }
 }
 BENCHMARK(BM_RemoveFullLinesNoneFull);
@@ -73,10 +73,10 @@ void BM_RemoveFullLinesFour(benchmark::State& state)
         state.PauseTiming();
         FillNearlyFull(game);
         for (int y = 16; y < kWellHeight; ++y)
-            game.PlayField[7][y] = 2;
+            game.playField[7][y] = 2;
         state.ResumeTiming();
         game.RemoveFullLines();
-        benchmark::DoNotOptimize(game.PlayField);
+        benchmark::DoNotOptimize(game.playField);
     }
 }
 BENCHMARK(BM_RemoveFullLinesFour);

@@ -52,7 +52,7 @@ void BM_SaveLongSection(benchmark::State& state)
     BenchFolder folder;
     const std::string path = folder.File("settings.dat");
     Settings settings;
-    settings.Online.ProxyServer = "proxy.example";
+    settings.online.proxyServer = "proxy.example";
     for (auto _ : state) {
         state.PauseTiming();
         WriteFile(path, text);
@@ -86,7 +86,7 @@ void BM_ReadAndSaveBlankLines(benchmark::State& state)
     for (auto _ : state) {
         Settings settings = ReadSettings(path);
         benchmark::DoNotOptimize(settings);
-        settings.FirstStarted = false;
+        settings.firstStarted = false;
         WriteSettings(path, settings);
     }
 }

@@ -17,7 +17,7 @@ void FillWell(Game& game)
 {
     for (int x = 0; x < kWellWidth; ++x)
         for (int y = 0; y < kWellHeight; ++y)
-            game.PlayField[x][y] = 1 + (x * 7 + y) % 5;
+            game.playField[x][y] = 1 + (x * 7 + y) % 5;
 }
 
 void BM_RedrawFullWell(benchmark::State& state)
@@ -44,12 +44,12 @@ void BM_TickOnAFullWell(benchmark::State& state)
     game.StartGame();
     FillWell(game);
     for (int y = 0; y < kWellHeight; ++y)
-        game.PlayField[7][y] = 0; // a shaft for the vertical bar
-    game.CurBlock = 1;
-    game.CurRotation = 1;
-    game.BlockX = 6;
+        game.playField[7][y] = 0; // a shaft for the vertical bar
+    game.curBlock = 1;
+    game.curRotation = 1;
+    game.blockX = 6;
     for (auto _ : state) {
-        game.BlockY = 0;
+        game.blockY = 0;
         game.Tick();
         window->screen().playField->repaint();
     }
@@ -62,8 +62,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Settings quiet; // no sound or music to wait for
-    quiet.SoundOn = false;
-    quiet.MusicOn = false;
+    quiet.soundOn = false;
+    quiet.musicOn = false;
     MainWindow mainWindow(quiet, std::make_unique<FixedSeedRandom>(1));
     mainWindow.show();
     window = &mainWindow;

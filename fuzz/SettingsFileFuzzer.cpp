@@ -22,9 +22,9 @@ namespace {
 
 bool operator==(const Settings& a, const Settings& b)
 {
-    return a.MusicOn == b.MusicOn && a.SoundOn == b.SoundOn && a.FirstStarted == b.FirstStarted
-        && a.Online.Submit == b.Online.Submit && a.Online.AutomaticSubmit == b.Online.AutomaticSubmit
-        && a.Online.UseProxy == b.Online.UseProxy && a.Online.ProxyServer == b.Online.ProxyServer && a.Online.ProxyPort == b.Online.ProxyPort;
+    return a.musicOn == b.musicOn && a.soundOn == b.soundOn && a.firstStarted == b.firstStarted
+        && a.online.submit == b.online.submit && a.online.automaticSubmit == b.online.automaticSubmit
+        && a.online.useProxy == b.online.useProxy && a.online.proxyServer == b.online.proxyServer && a.online.proxyPort == b.online.proxyPort;
 }
 
 // Prints both sides of a failed round trip, so a finding says which value
@@ -35,8 +35,8 @@ void CheckSame(const Settings& saved, const Settings& read)
         return;
     auto show = [](const char* what, const Settings& s) {
         std::fprintf(stderr, "%s: music %d sound %d first %d online %d auto %d proxy %d port %d server [%s]\n",
-                     what, s.MusicOn, s.SoundOn, s.FirstStarted, s.Online.Submit, s.Online.AutomaticSubmit,
-                     s.Online.UseProxy, s.Online.ProxyPort, s.Online.ProxyServer.c_str());
+                     what, s.musicOn, s.soundOn, s.firstStarted, s.online.submit, s.online.automaticSubmit,
+                     s.online.useProxy, s.online.proxyPort, s.online.proxyServer.c_str());
     };
     show("saved", saved);
     show("read ", read);
@@ -45,8 +45,8 @@ void CheckSame(const Settings& saved, const Settings& read)
 
 void CheckInRange(const Settings& s)
 {
-    FUZZ_CHECK(s.Online.ProxyPort >= kMinProxyPort && s.Online.ProxyPort <= kMaxProxyPort);
-    FUZZ_CHECK(s.Online.ProxyServer.size() <= kMaxIniValueLength);
+    FUZZ_CHECK(s.online.proxyPort >= kMinProxyPort && s.online.proxyPort <= kMaxProxyPort);
+    FUZZ_CHECK(s.online.proxyServer.size() <= kMaxIniValueLength);
 }
 
 // What the settings window can hand over: a one-line text of 8-bit
@@ -55,15 +55,15 @@ void CheckInRange(const Settings& s)
 Settings SettingsFrom(FuzzedDataProvider& input)
 {
     Settings s;
-    s.MusicOn = input.ConsumeBool();
-    s.SoundOn = input.ConsumeBool();
-    s.FirstStarted = input.ConsumeBool();
-    s.Online.Submit = input.ConsumeBool();
-    s.Online.AutomaticSubmit = input.ConsumeBool();
-    s.Online.UseProxy = input.ConsumeBool();
-    s.Online.ProxyPort = input.ConsumeIntegralInRange<int>(kMinProxyPort, kMaxProxyPort);
-    s.Online.ProxyServer = input.ConsumeRandomLengthString(kMaxIniValueLength);
-    std::erase_if(s.Online.ProxyServer, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    s.musicOn = input.ConsumeBool();
+    s.soundOn = input.ConsumeBool();
+    s.firstStarted = input.ConsumeBool();
+    s.online.submit = input.ConsumeBool();
+    s.online.automaticSubmit = input.ConsumeBool();
+    s.online.useProxy = input.ConsumeBool();
+    s.online.proxyPort = input.ConsumeIntegralInRange<int>(kMinProxyPort, kMaxProxyPort);
+    s.online.proxyServer = input.ConsumeRandomLengthString(kMaxIniValueLength);
+    std::erase_if(s.online.proxyServer, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
     return s;
 }
 

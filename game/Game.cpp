@@ -12,7 +12,7 @@ Game::Game(GameView& view, std::unique_ptr<RandomSource> random)
 
 bool Game::BlockFits(int x, int y, int rotation) const
 {
-    const BlockFrame& frame = BlockShapes[CurBlock][rotation];
+    const BlockFrame& frame = BlockShapes[curBlock][rotation];
     for (int dx = 0; dx < kFrameSize; ++dx)
         for (int dy = 0; dy < kFrameSize; ++dy) {
             if (frame[dx][dy] == 0)
@@ -22,7 +22,7 @@ bool Game::BlockFits(int x, int y, int rotation) const
             // Bounds first, so the grid is never read outside the well.
             if (wx < 0 || wx >= kWellWidth || wy >= kWellHeight)
                 return false;
-            if (PlayField[wx][wy] != 0)
+            if (playField[wx][wy] != 0)
                 return false;
         }
     return true;
@@ -32,24 +32,24 @@ int Game::RandomBlock() { return 1 + random_->Below(kBlockKinds); }
 
 int Game::RandomRotation() { return random_->Below(kRotations); }
 
-void Game::ClearPlayField() { PlayField = {}; }
+void Game::ClearPlayField() { playField = {}; }
 
 void Game::LockBlock()
 {
-    const BlockFrame& frame = BlockShapes[CurBlock][CurRotation];
+    const BlockFrame& frame = BlockShapes[curBlock][curRotation];
     for (int dx = 0; dx < kFrameSize; ++dx)
         for (int dy = 0; dy < kFrameSize; ++dy)
             if (frame[dx][dy] != 0)
-                PlayField[BlockX + dx][BlockY + dy] = frame[dx][dy];
+                playField[blockX + dx][blockY + dy] = frame[dx][dy];
 }
 
 void Game::RemoveLine(int row)
 {
     for (int y = row; y >= 1; --y)
         for (int x = 0; x < kWellWidth; ++x)
-            PlayField[x][y] = PlayField[x][y - 1];
+            playField[x][y] = playField[x][y - 1];
     for (int x = 0; x < kWellWidth; ++x)
-        PlayField[x][0] = 0;
+        playField[x][0] = 0;
 }
 
 void Game::RemoveFullLines()
@@ -58,7 +58,7 @@ void Game::RemoveFullLines()
     for (int y = 0; y < kWellHeight; ++y) {
         bool full = true;
         for (int x = 0; x < kWellWidth && full; ++x)
-            full = PlayField[x][y] != 0;
+            full = playField[x][y] != 0;
         if (full) {
             RemoveLine(y);
             ++removed;
@@ -66,25 +66,25 @@ void Game::RemoveFullLines()
     }
     if (removed > 0 && view_.SoundOn())
         view_.PlaySound("remove.wav", SoundWait::Async);
-    Points += Level * 10 * removed * removed; // the level before this lock
-    Lines += removed;
+    points += level * 10 * removed * removed; // the level before this lock
+    lines += removed;
     UpdateLevel();
 }
 
 void Game::UpdateLevel()
 {
-    Level = Lines / 10 + 1;
-    if (Level > kMaxLevel)
-        Level = kMaxLevel;
-    view_.SetDropTimerInterval(DropInterval(Level));
+    level = lines / 10 + 1;
+    if (level > kMaxLevel)
+        level = kMaxLevel;
+    view_.SetDropTimerInterval(DropInterval(level));
 }
 
 void Game::AdvanceBlock()
 {
-    CurBlock = NextBlock;
-    CurRotation = NextRotation;
-    NextBlock = RandomBlock();
-    NextRotation = RandomRotation();
+    curBlock = nextBlock;
+    curRotation = nextRotation;
+    nextBlock = RandomBlock();
+    nextRotation = RandomRotation();
     view_.ClearPreview();
     view_.DrawPreview();
 }
@@ -95,20 +95,20 @@ void Game::StartGame()
 {
     random_->SeedFromClock();
     ClearPlayField();
-    NextBlock = RandomBlock();
-    NextRotation = RandomRotation();
-    CurBlock = RandomBlock();
-    CurRotation = RandomRotation();
-    Lines = 0;
-    Points = 0;
+    nextBlock = RandomBlock();
+    nextRotation = RandomRotation();
+    curBlock = RandomBlock();
+    curRotation = RandomRotation();
+    lines = 0;
+    points = 0;
     UpdateLevel();
     state_ = GameState::Running;
-    BlockX = 6; // the first block of a game enters one column further right
-    BlockY = 0;
+    blockX = 6; // the first block of a game enters one column further right
+    blockY = 0;
     view_.SetDropTimerEnabled(true);
 
     view_.RestorePlayField();
-    view_.DrawBlock(BlockX, BlockY, CurBlock, CurRotation);
+    view_.DrawBlock(blockX, blockY, curBlock, curRotation);
     view_.ClearPreview();
     view_.DrawPreview();
     view_.DrawStats();
@@ -126,8 +126,8 @@ void Game::DropStep()
 {
     if (!Playing())
         return;
-    if (BlockFits(BlockX, BlockY + 1, CurRotation)) {
-        ++BlockY;
+    if (BlockFits(blockX, blockY + 1, curRotation)) {
+        ++blockY;
         return;
     }
 
@@ -137,10 +137,10 @@ void Game::DropStep()
     RemoveFullLines();
     view_.DrawStats();
 
-    BlockY = 0;
-    BlockX = 5;
+    blockY = 0;
+    blockX = 5;
     AdvanceBlock();
-    if (BlockFits(5, 0, CurRotation))
+    if (BlockFits(5, 0, curRotation))
         return;
 
     // Game over. The picture is drawn while the game still runs.
@@ -216,18 +216,18 @@ void Game::Steer(BlockCommand command)
 
 void Game::Move(int dx)
 {
-    if (!BlockFits(BlockX + dx, BlockY, CurRotation))
+    if (!BlockFits(blockX + dx, blockY, curRotation))
         return;
-    BlockX += dx;
+    blockX += dx;
     view_.RedrawPlayField();
 }
 
 void Game::Turn()
 {
-    const int rotation = (CurRotation + 1) % kRotations;
-    if (!BlockFits(BlockX, BlockY, rotation))
+    const int rotation = (curRotation + 1) % kRotations;
+    if (!BlockFits(blockX, blockY, rotation))
         return;
-    CurRotation = rotation;
+    curRotation = rotation;
     view_.RedrawPlayField();
     if (view_.SoundOn())
         view_.PlaySound("flip.wav", SoundWait::Async);
@@ -235,7 +235,7 @@ void Game::Turn()
 
 void Game::PushDown()
 {
-    ++Points; // earned on every press, also when the block locks
+    ++points; // earned on every press, also when the block locks
     DropStep();
     view_.DrawStats();
     view_.RedrawPlayField();

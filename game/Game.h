@@ -63,16 +63,16 @@ public:
     static int DropInterval(int level) { return 480 - 20 * level; }
 
     // The state, read by the drawing code and the other windows.
-    PlayFieldGrid PlayField{};
-    int CurBlock = 0;
-    int CurRotation = 0;
-    int BlockX = 0;
-    int BlockY = 0;
-    int NextBlock = 0;
-    int NextRotation = 0;
-    int Points = 0;
-    int Lines = 0;
-    int Level = 0;
+    PlayFieldGrid playField{};
+    int curBlock = 0;
+    int curRotation = 0;
+    int blockX = 0;
+    int blockY = 0;
+    int nextBlock = 0;
+    int nextRotation = 0;
+    int points = 0;
+    int lines = 0;
+    int level = 0;
 
 private:
     void Move(int dx);

@@ -22,19 +22,19 @@ void HttpClient::Get(const QString& url)
     abortSwitch_.Reset();
     running_ = true;
     const auto finished = qScopeGuard([this] { running_ = false; });
-    const QDeadlineTimer wholeDeadline(WholeTimeOut, Qt::PreciseTimer);
+    const QDeadlineTimer wholeDeadline(wholeTimeout, Qt::PreciseTimer);
 
-    const bool viaProxy = !Proxy.isEmpty();
+    const bool viaProxy = !proxy.isEmpty();
     // What the log names as the request's target; never the query, which
     // holds the player's name.
     QString target = QStringLiteral("(address not understood)");
     try {
         // Refuse rather than wrap: a port above 65535 names no real proxy.
-        const std::uint16_t proxyPort = viaProxy ? CheckedPort(ProxyPort, "proxy port") : 0;
-        Follow(url, viaProxy, proxyPort, wholeDeadline, target);
+        const std::uint16_t checkedProxyPort = viaProxy ? CheckedPort(proxyPort, "proxy port") : 0;
+        Follow(url, viaProxy, checkedProxyPort, wholeDeadline, target);
     } catch (const HttpError& failure) {
         qCWarning(lcNet).noquote() << "request to" << target
-                                   << (viaProxy ? QStringLiteral("through the proxy %1:%2").arg(Proxy).arg(ProxyPort)
+                                   << (viaProxy ? QStringLiteral("through the proxy %1:%2").arg(proxy).arg(proxyPort)
                                                 : QStringLiteral("directly"))
                                    // An address that was not understood is quoted in
                                    // the message: never with its query.
@@ -43,18 +43,18 @@ void HttpClient::Get(const QString& url)
     }
 }
 
-void HttpClient::Follow(const QString& url, bool viaProxy, std::uint16_t proxyPort,
+void HttpClient::Follow(const QString& url, bool viaProxy, std::uint16_t checkedProxyPort,
                         const QDeadlineTimer& wholeDeadline, QString& target)
 {
     QString address = url;
     for (int redirects = 0;; ++redirects) {
         const HttpUrl parsed = ParseHttpUrl(address);
         target = QStringLiteral("%1:%2%3").arg(parsed.host).arg(parsed.port).arg(parsed.target.section(u'?', 0, 0));
-        const QByteArray request = viaProxy ? ProxyRequestText(address, parsed, Referer)
-                                            : DirectRequestText(parsed, Referer);
+        const QByteArray request = viaProxy ? ProxyRequestText(address, parsed, referer)
+                                            : DirectRequestText(parsed, referer);
         const HttpResponseSummary response =
-            viaProxy ? RunHttpExchange(Proxy, proxyPort, request, TimeOut, wholeDeadline, &abortSwitch_)
-                     : RunHttpExchange(parsed.host, parsed.port, request, TimeOut, wholeDeadline,
+            viaProxy ? RunHttpExchange(proxy, checkedProxyPort, request, timeout, wholeDeadline, &abortSwitch_)
+                     : RunHttpExchange(parsed.host, parsed.port, request, timeout, wholeDeadline,
                                        &abortSwitch_);
         // Anything but a Location to follow is the server's whole answer.
         if (!FollowsLocation(response.status))

@@ -18,7 +18,7 @@
 // server that stored the score never gets it twice. Cookies are ignored.
 //
 // Besides the limit of each phase, the whole request, redirects included,
-// ends as a failure once WholeTimeOut has passed, and a response head
+// ends as a failure once wholeTimeout has passed, and a response head
 // larger than HttpResponseReader::kMaxHeadBytes fails too: each header line
 // restarts its own limit, so without these a server sending header lines
 // steadily would keep the request going for ever.
@@ -32,15 +32,15 @@ class HttpClient {
 public:
     // Limit in milliseconds for each waiting phase: lookup, connecting,
     // the status line, each header line, and the whole body.
-    int TimeOut = 25000;
+    int timeout = 25000;
     // Proxy host name or dotted IPv4 address; empty for a direct request.
-    QString Proxy;
+    QString proxy;
     // The proxy's TCP port; a value outside 1..65535 fails the request.
-    int ProxyPort = 0;
-    QString Referer = QStringLiteral("Harbrook Highscore submit");
+    int proxyPort = 0;
+    QString referer = QStringLiteral("Harbrook Highscore submit");
     // Limit in milliseconds for the whole request, counted from the call
     // of Get(), redirects and all phases included.
-    int WholeTimeOut = 120000;
+    int wholeTimeout = 120000;
 
     static constexpr int kMaxRedirects = 5;
 
@@ -54,7 +54,7 @@ public:
 private:
     // Get() itself: the requests from url on, following redirects; target
     // always names the address being asked.
-    void Follow(const QString& url, bool viaProxy, std::uint16_t proxyPort,
+    void Follow(const QString& url, bool viaProxy, std::uint16_t checkedProxyPort,
                 const QDeadlineTimer& wholeDeadline, QString& target);
 
     HttpAbortSwitch abortSwitch_;

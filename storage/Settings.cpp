@@ -54,14 +54,14 @@ Settings SettingsFrom(const IniFile& ini)
 {
     const Settings defaults;
     Settings s;
-    s.MusicOn = ini.ReadBool(kSection, kMusicOn, defaults.MusicOn);
-    s.SoundOn = ini.ReadBool(kSection, kSoundOn, defaults.SoundOn);
-    s.FirstStarted = ini.ReadBool(kSection, kFirstStarted, defaults.FirstStarted);
-    s.Online.Submit = ini.ReadBool(kSection, kOnlineSubmit, defaults.Online.Submit);
-    s.Online.AutomaticSubmit = ini.ReadBool(kSection, kAutomaticSubmit, defaults.Online.AutomaticSubmit);
-    s.Online.UseProxy = ini.ReadBool(kSection, kUseProxy, defaults.Online.UseProxy);
-    s.Online.ProxyServer = ini.ReadString(kSection, kProxyServer, defaults.Online.ProxyServer);
-    s.Online.ProxyPort = ClampProxyPort(ini.ReadInteger(kSection, kProxyPort, defaults.Online.ProxyPort));
+    s.musicOn = ini.ReadBool(kSection, kMusicOn, defaults.musicOn);
+    s.soundOn = ini.ReadBool(kSection, kSoundOn, defaults.soundOn);
+    s.firstStarted = ini.ReadBool(kSection, kFirstStarted, defaults.firstStarted);
+    s.online.submit = ini.ReadBool(kSection, kOnlineSubmit, defaults.online.submit);
+    s.online.automaticSubmit = ini.ReadBool(kSection, kAutomaticSubmit, defaults.online.automaticSubmit);
+    s.online.useProxy = ini.ReadBool(kSection, kUseProxy, defaults.online.useProxy);
+    s.online.proxyServer = ini.ReadString(kSection, kProxyServer, defaults.online.proxyServer);
+    s.online.proxyPort = ClampProxyPort(ini.ReadInteger(kSection, kProxyPort, defaults.online.proxyPort));
     return s;
 }
 
@@ -91,14 +91,14 @@ void WriteSettings(const std::string& path, const Settings& s)
     } catch (const FileError&) {
         throw FileError::UnableToWrite(path);
     }
-    ini.WriteBool(kSection, kMusicOn, s.MusicOn);
-    ini.WriteBool(kSection, kSoundOn, s.SoundOn);
-    ini.WriteBool(kSection, kFirstStarted, s.FirstStarted);
-    ini.WriteBool(kSection, kOnlineSubmit, s.Online.Submit);
-    ini.WriteBool(kSection, kAutomaticSubmit, s.Online.AutomaticSubmit);
-    ini.WriteBool(kSection, kUseProxy, s.Online.UseProxy);
-    ini.WriteString(kSection, kProxyServer, s.Online.ProxyServer);
-    ini.WriteInteger(kSection, kProxyPort, s.Online.ProxyPort);
+    ini.WriteBool(kSection, kMusicOn, s.musicOn);
+    ini.WriteBool(kSection, kSoundOn, s.soundOn);
+    ini.WriteBool(kSection, kFirstStarted, s.firstStarted);
+    ini.WriteBool(kSection, kOnlineSubmit, s.online.submit);
+    ini.WriteBool(kSection, kAutomaticSubmit, s.online.automaticSubmit);
+    ini.WriteBool(kSection, kUseProxy, s.online.useProxy);
+    ini.WriteString(kSection, kProxyServer, s.online.proxyServer);
+    ini.WriteInteger(kSection, kProxyPort, s.online.proxyPort);
     ini.Save(path);
 }
 

@@ -12,20 +12,20 @@ inline constexpr int kMaxProxyPort = 99999;
 
 // Whether and how a new high score goes to the score server.
 struct OnlineSettings {
-    bool Submit = true;
-    bool AutomaticSubmit = false; // without asking the player first
-    bool UseProxy = false;
-    std::string ProxyServer;  // 8-bit (Windows-1252) characters
-    int ProxyPort = kMinProxyPort;
+    bool submit = true;
+    bool automaticSubmit = false; // without asking the player first
+    bool useProxy = false;
+    std::string proxyServer;  // 8-bit (Windows-1252) characters
+    int proxyPort = kMinProxyPort;
 
     bool operator==(const OnlineSettings&) const = default;
 };
 
 struct Settings {
-    bool MusicOn = true;
-    bool SoundOn = true;
-    bool FirstStarted = true;
-    OnlineSettings Online;
+    bool musicOn = true;
+    bool soundOn = true;
+    bool firstStarted = true;
+    OnlineSettings online;
 };
 
 // Pulls a port number into 1..99999.

@@ -18,7 +18,7 @@ void BackgroundMusic::PieceEnded()
     // The piece reached its end during a game: start it again. A notice of
     // a request that a later command replaced finds the music playing again,
     // the game paused or over, or the music off, and restarts nothing.
-    if (settings_.MusicOn && game_.Playing() && player_->Mode() == MusicPlayer::MusicMode::Stopped) {
+    if (settings_.musicOn && game_.Playing() && player_->Mode() == MusicPlayer::MusicMode::Stopped) {
         Rewind();
         Play();
     }

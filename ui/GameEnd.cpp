@@ -39,7 +39,7 @@ void GameEnd::Run(int points, const Settings& settings)
 {
     if (table_.Rank(points) == -1)
         return;
-    if (settings.SoundOn)
+    if (settings.soundOn)
         sounds_.PlaySound("congrats.wav", SoundWait::Async);
     const NameDialog::Answer answer = windows_.name.AskName(points, declinedName_);
     declinedName_ = answer.add ? QString() : answer.name;
@@ -47,14 +47,14 @@ void GameEnd::Run(int points, const Settings& settings)
         return;
 
     table_.InsertAt(table_.Rank(points), ToWindows1252(answer.name), points);
-    if (settings.Online.Submit)
-        Submit(points, answer.name, settings.Online);
+    if (settings.online.submit)
+        Submit(points, answer.name, settings.online);
     windows_.highScores.ShowTable(table_);
 }
 
 void GameEnd::Submit(int points, const QString& name, const OnlineSettings& online)
 {
-    if (online.AutomaticSubmit || PlayerWantsToSubmit(parent_))
+    if (online.automaticSubmit || PlayerWantsToSubmit(parent_))
         windows_.sender.Send(ScoreSubmission{name, points, online});
 }
 

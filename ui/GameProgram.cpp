@@ -79,16 +79,16 @@ void GameProgram::ConnectMainWindow()
     window->OnCommand(Command::HighScores, receiver, [this] { highScoresWindow_->ShowTable(highScores_); });
     // No cancel: every change made in the dialog stays.
     window->OnCommand(Command::OnlineSetup, receiver,
-                      [this] { onlineSettingsDialog_->Edit(settings_.Online); });
+                      [this] { onlineSettingsDialog_->Edit(settings_.online); });
     window->OnCommand(Command::OnlineScores, receiver, [this] { onlineScoresNotice_->exec(); });
     window->OnCommand(Command::About, receiver, [this] { aboutBox_->exec(); });
 }
 
 void GameProgram::FirstShown()
 {
-    if (!settings_.FirstStarted)
+    if (!settings_.firstStarted)
         return;
-    settings_.FirstStarted = false; // cleared first: the notice is shown once, whatever happens next
+    settings_.firstStarted = false; // cleared first: the notice is shown once, whatever happens next
     // The notice speaks only of the online list; a build without one has
     // nothing to tell, and the first start counts as done all the same.
     if (net::BuildHasOnlineScoreList())
@@ -100,7 +100,7 @@ void GameProgram::LoadSettings()
     // A build without an online list starts a new player with sending off;
     // a settings file that exists keeps what it says.
     Settings newPlayer;
-    newPlayer.Online.Submit = net::BuildHasOnlineScoreList();
+    newPlayer.online.submit = net::BuildHasOnlineScoreList();
     settings_ = ReadExistingSettings(kSettingsFile).value_or(newPlayer);
     mainWindow_->SettingsLoaded();
 }

@@ -93,15 +93,15 @@ void GameScreen::DrawPlayField()
 {
     for (int y = 0; y < kWellHeight; ++y)
         for (int x = 0; x < kWellWidth; ++x)
-            if (game_.Playing() && game_.PlayField[x][y] != 0)
-                DrawCell(playField, x, y, game_.PlayField[x][y]);
+            if (game_.Playing() && game_.playField[x][y] != 0)
+                DrawCell(playField, x, y, game_.playField[x][y]);
 }
 
 void GameScreen::RedrawPlayField()
 {
     RestorePlayField();
     DrawPlayField();
-    DrawBlock(playField, game_.BlockX, game_.BlockY, game_.CurBlock, game_.CurRotation);
+    DrawBlock(playField, game_.blockX, game_.blockY, game_.curBlock, game_.curRotation);
 }
 
 void GameScreen::ShowGameOver()
@@ -123,8 +123,8 @@ void GameScreen::ClearPreview()
 
 void GameScreen::DrawPreview()
 {
-    const CellOffset at = PreviewOffsets[game_.NextBlock][game_.NextRotation];
-    DrawBlock(preview, at.x, at.y, game_.NextBlock, game_.NextRotation);
+    const CellOffset at = PreviewOffsets[game_.nextBlock][game_.nextRotation];
+    DrawBlock(preview, at.x, at.y, game_.nextBlock, game_.nextRotation);
 }
 
 void GameScreen::ClearStats()
@@ -138,9 +138,9 @@ void GameScreen::DrawStats()
 {
     ClearStats();
     const QColor white(Qt::white);
-    TextOut(stats->image(), 5, 10, QStringLiteral("Level: %1").arg(game_.Level), statsFont_, white);
-    TextOut(stats->image(), 5, 40, QStringLiteral("Lines: %1").arg(game_.Lines), statsFont_, white);
-    TextOut(stats->image(), 5, 70, QStringLiteral("Points: %1").arg(game_.Points), statsFont_, white);
+    TextOut(stats->image(), 5, 10, QStringLiteral("Level: %1").arg(game_.level), statsFont_, white);
+    TextOut(stats->image(), 5, 40, QStringLiteral("Lines: %1").arg(game_.lines), statsFont_, white);
+    TextOut(stats->image(), 5, 70, QStringLiteral("Points: %1").arg(game_.points), statsFont_, white);
     stats->changed();
 }
 

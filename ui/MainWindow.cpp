@@ -24,8 +24,8 @@ struct SettingSwitch {
 };
 
 constexpr SettingSwitch kSwitches[] = {
-    {Command::Music, &Settings::MusicOn},
-    {Command::Sound, &Settings::SoundOn},
+    {Command::Music, &Settings::musicOn},
+    {Command::Sound, &Settings::soundOn},
 };
 
 } // namespace
@@ -122,7 +122,7 @@ void MainWindow::PauseWhenFocusLeavesTheProgram()
 void MainWindow::SettingsLoaded()
 {
     ShowSwitches();
-    if (settings_.SoundOn)
+    if (settings_.soundOn)
         PlaySound("dummy.wav", SoundWait::Async);
 }
 
@@ -201,7 +201,7 @@ void MainWindow::Switched(Command command)
 {
     switch (command) {
     case Command::Music:
-        if (settings_.MusicOn && game_.Playing()) {
+        if (settings_.musicOn && game_.Playing()) {
             music_->Rewind(); // switched on during a game: from the beginning
             music_->Play();
         } else {
@@ -209,7 +209,7 @@ void MainWindow::Switched(Command command)
         }
         break;
     case Command::Sound:
-        if (settings_.SoundOn)
+        if (settings_.soundOn)
             PlaySound("dummy.wav", SoundWait::Async); // the confirmation
         break;
     default:

@@ -69,8 +69,8 @@ public:
     void DrawPreview() override { screen_->DrawPreview(); }
     void DrawStats() override { screen_->DrawStats(); }
     void DrawPauseNotice() override { screen_->DrawPauseNotice(); }
-    bool SoundOn() const override { return settings_.SoundOn; }
-    bool MusicOn() const override { return settings_.MusicOn; }
+    bool SoundOn() const override { return settings_.soundOn; }
+    bool MusicOn() const override { return settings_.musicOn; }
     void PlaySound(const std::string& file, SoundWait wait) override;
     void RewindMusic() override { music_->Rewind(); }
     void PlayMusic() override { music_->Play(); }
@@ -78,7 +78,7 @@ public:
     void SetDropTimerEnabled(bool enabled) override;
     void SetDropTimerInterval(int milliseconds) override;
     void GameStateChanged(GameState state) override;
-    void GameEnded() override { emit gameEnded(game_.Points); }
+    void GameEnded() override { emit gameEnded(game_.points); }
 
 signals:
     // The window is on screen for the first time.

@@ -122,22 +122,22 @@ void OnlineSettingsDialog::Edit(OnlineSettings& settings)
 
 void OnlineSettingsDialog::ShowSettings(const OnlineSettings& settings)
 {
-    submitOnline->setChecked(settings.Submit);
-    submitAutomatically->setChecked(settings.AutomaticSubmit);
-    useProxy->setChecked(settings.UseProxy);
-    proxyServer->setText(FromWindows1252(settings.ProxyServer));
-    proxyPort->setValue(ClampProxyPort(settings.ProxyPort));
+    submitOnline->setChecked(settings.submit);
+    submitAutomatically->setChecked(settings.automaticSubmit);
+    useProxy->setChecked(settings.useProxy);
+    proxyServer->setText(FromWindows1252(settings.proxyServer));
+    proxyPort->setValue(ClampProxyPort(settings.proxyPort));
 }
 
 OnlineSettings OnlineSettingsDialog::EnteredSettings() const
 {
     OnlineSettings settings;
-    settings.Submit = submitOnline->isChecked();
-    settings.AutomaticSubmit = submitAutomatically->isChecked();
-    settings.UseProxy = useProxy->isChecked();
-    settings.ProxyServer = ToWindows1252(proxyServer->text());
+    settings.submit = submitOnline->isChecked();
+    settings.automaticSubmit = submitAutomatically->isChecked();
+    settings.useProxy = useProxy->isChecked();
+    settings.proxyServer = ToWindows1252(proxyServer->text());
     // A number still being typed counts as the field would settle on it.
-    settings.ProxyPort = proxyPort->ValueOfText(proxyPort->text());
+    settings.proxyPort = proxyPort->ValueOfText(proxyPort->text());
     return settings;
 }
 

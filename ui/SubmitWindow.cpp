@@ -71,12 +71,12 @@ SubmitWindow::SubmitWindow(QWidget* parent)
 SubmissionOutcome SubmitWindow::Send(const ScoreSubmission& submission)
 {
     submission_ = submission;
-    if (submission.online.UseProxy) {
-        http_.Proxy = FromWindows1252(submission.online.ProxyServer);
-        http_.ProxyPort = submission.online.ProxyPort;
+    if (submission.online.useProxy) {
+        http_.proxy = FromWindows1252(submission.online.proxyServer);
+        http_.proxyPort = submission.online.proxyPort;
     } else {
-        http_.Proxy.clear();
-        http_.ProxyPort = 0;
+        http_.proxy.clear();
+        http_.proxyPort = 0;
     }
     outcome_ = SubmissionOutcome::Failed;
     exec();

@@ -46,8 +46,8 @@ public:
 
     // The request's client, as it is set up.
     const net::HttpClient& Client() const { return http_; }
-    // How long each phase of the request may wait (HttpClient::TimeOut).
-    void SetPhaseTimeLimit(int milliseconds) { http_.TimeOut = milliseconds; }
+    // How long each phase of the request may wait (HttpClient::timeout).
+    void SetPhaseTimeLimit(int milliseconds) { http_.timeout = milliseconds; }
 
     // Caption and text of the failure box.
     static const QString kSendErrorCaption;

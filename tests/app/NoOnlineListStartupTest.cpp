@@ -28,7 +28,7 @@ protected:
                           }},
                           5000);
         Start();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !program->settings().FirstStarted; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !program->settings().firstStarted; }, 5000));
         return sawModal;
     }
 };

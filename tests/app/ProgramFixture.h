@@ -114,8 +114,8 @@ protected:
         Game& game = mainWindow().game();
         for (int y = 2; y < kWellHeight; ++y)
             for (int x = 0; x < kWellWidth; ++x)
-                game.PlayField[x][y] = x == (y % 2) ? 0 : 3;
-        game.BlockY = 0;
+                game.playField[x][y] = x == (y % 2) ? 0 : 3;
+        game.blockY = 0;
     }
 
     std::unique_ptr<GameProgram> program;

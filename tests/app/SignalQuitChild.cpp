@@ -62,9 +62,9 @@ void EndTheGameOnNextDrop()
     Game& game = mainWindow().game();
     for (int y = 2; y < kWellHeight; ++y)
         for (int x = 0; x < kWellWidth; ++x)
-            game.PlayField[x][y] = x == (y % 2) ? 0 : 3;
-    game.BlockY = 0;
-    game.Points = 4242;
+            game.playField[x][y] = x == (y % 2) ? 0 : 3;
+    game.blockY = 0;
+    game.points = 4242;
 }
 
 void SetUpScene(const std::string& scene)

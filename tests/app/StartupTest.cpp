@@ -106,7 +106,7 @@ TEST_F(Startup, ExitDuringAGameAbandonsItAndWritesTheTableUnchanged)
     StartAndDismissNotice();
     QTest::keyClick(&mainWindow(), Qt::Key_F2);
     ASSERT_TRUE(mainWindow().game().Playing());
-    mainWindow().game().Points = 5000; // would enter the table if the game ended
+    mainWindow().game().points = 5000; // would enter the table if the game ended
     mainWindow().menu().Item(Command::Exit)->trigger();
     EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no name prompt";
@@ -159,14 +159,14 @@ TEST_F(Startup, ExitDuringAGameEndsItBeforeAFailedSaveShowsItsError)
         SCOPED_TRACE(path.what);
         QFile::remove(folder.filePath("highscore.dat"));
         StartAndDismissNotice();
-        ASSERT_TRUE(program->settings().MusicOn);
+        ASSERT_TRUE(program->settings().musicOn);
         QTest::keyClick(&mainWindow(), Qt::Key_F2);
         for (int press = 0; press < 3; ++press)
             QTest::keyClick(&mainWindow(), Qt::Key_Down);
         ASSERT_TRUE(mainWindow().game().Playing());
         ASSERT_EQ(mainWindow().music().player().Mode(), MusicPlayer::MusicMode::Playing);
         FillWellToTheTop(); // the next lock would end the game...
-        mainWindow().game().Points = 5000; // ...with a score that enters the table
+        mainWindow().game().points = 5000; // ...with a score that enters the table
 
         path.leave();
         if (path.closesTheWindow) {

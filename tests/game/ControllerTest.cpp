@@ -41,13 +41,13 @@ protected:
     // The falling block as the game has it.
     Screen::Block FallingBlock() const
     {
-        return {game->CurBlock, game->CurRotation, game->BlockX, game->BlockY};
+        return {game->curBlock, game->curRotation, game->blockX, game->blockY};
     }
 
     void FillRowExcept(int y, int gapX)
     {
         for (int x = 0; x < kWellWidth; ++x)
-            game->PlayField[x][y] = x == gapX ? 0 : 3;
+            game->playField[x][y] = x == gapX ? 0 : 3;
     }
 
     // Ticks until the falling block has been locked once.
@@ -55,9 +55,9 @@ protected:
     {
         const int limit = kWellHeight + 1;
         for (int i = 0; i < limit; ++i) {
-            const int y = game->BlockY;
+            const int y = game->blockY;
             game->Tick();
-            if (game->BlockY <= y)
+            if (game->blockY <= y)
                 return;
         }
         FAIL() << "the block never locked";
@@ -78,20 +78,20 @@ TEST_F(Controller, StartGameDrawsAndSetsUpInOrder)
     Game fresh(view, std::move(source));
     view.game = &fresh;
     view.musicOn = true;
-    fresh.Points = 99;
-    fresh.Lines = 42;
-    fresh.PlayField[0][19] = 1;
+    fresh.points = 99;
+    fresh.lines = 42;
+    fresh.playField[0][19] = 1;
     fresh.StartGame();
 
     EXPECT_EQ(script->seeds, 1);
-    EXPECT_EQ(fresh.NextBlock, 3);
-    EXPECT_EQ(fresh.NextRotation, 2);
-    EXPECT_EQ(fresh.CurBlock, 6);
-    EXPECT_EQ(fresh.CurRotation, 1);
-    EXPECT_EQ(fresh.Points, 0);
-    EXPECT_EQ(fresh.Lines, 0);
-    EXPECT_EQ(fresh.Level, 1);
-    EXPECT_EQ(fresh.PlayField[0][19], 0);
+    EXPECT_EQ(fresh.nextBlock, 3);
+    EXPECT_EQ(fresh.nextRotation, 2);
+    EXPECT_EQ(fresh.curBlock, 6);
+    EXPECT_EQ(fresh.curRotation, 1);
+    EXPECT_EQ(fresh.points, 0);
+    EXPECT_EQ(fresh.lines, 0);
+    EXPECT_EQ(fresh.level, 1);
+    EXPECT_EQ(fresh.playField[0][19], 0);
     EXPECT_TRUE(fresh.Playing());
     EXPECT_FALSE(fresh.Paused());
     // On screen: the block entering a clean well, the next block, the new
@@ -121,20 +121,20 @@ TEST_F(Controller, NewGameLeavesMusicOffWhenThePlayerSwitchedItOff)
 TEST_F(Controller, FirstBlockEntersAtColumnSixLaterBlocksAtFive)
 {
     Start();
-    EXPECT_EQ(game->BlockX, 6);
-    EXPECT_EQ(game->BlockY, 0);
+    EXPECT_EQ(game->blockX, 6);
+    EXPECT_EQ(game->blockY, 0);
     TickUntilLocked();
-    EXPECT_EQ(game->BlockX, 5);
-    EXPECT_EQ(game->BlockY, 0);
+    EXPECT_EQ(game->blockX, 5);
+    EXPECT_EQ(game->blockY, 0);
     TickUntilLocked();
-    EXPECT_EQ(game->BlockX, 5);
+    EXPECT_EQ(game->blockX, 5);
 }
 
 TEST_F(Controller, TickMovesTheBlockDownAndRedraws)
 {
     Start();
     game->Tick();
-    EXPECT_EQ(game->BlockY, 1);
+    EXPECT_EQ(game->blockY, 1);
     EXPECT_EQ(view.screen.block, FallingBlock()) << "the well shows the block where it is now";
     EXPECT_TRUE(view.Heard().empty());
 }
@@ -142,37 +142,37 @@ TEST_F(Controller, TickMovesTheBlockDownAndRedraws)
 TEST_F(Controller, ALockSoundsTheDropAndShowsTheNewBlocksAndStatistics)
 {
     Start({5, 0, 1, 1, 7, 3}); // a vertical bar falls, a square is next
-    game->BlockY = 16;         // resting on the floor
+    game->blockY = 16;         // resting on the floor
     game->Tick();
     EXPECT_EQ(view.Heard(), (Calls{"PlaySound(drop.wav,sync)"}));
     EXPECT_EQ(view.timerInterval, 460);
     EXPECT_EQ(view.screen.stats, (Screen::Stats{1, 0, 0}));
     EXPECT_EQ(view.screen.preview, (Screen::Preview{7, 3}));
     EXPECT_EQ(view.screen.block, (Screen::Block{5, 0, 5, 0})) << "the square enters at column 5";
-    EXPECT_EQ(view.screen.lockedCells, game->PlayField) << "the locked bar is on the well";
-    EXPECT_EQ(game->CurBlock, 5);
-    EXPECT_EQ(game->NextBlock, 7);
-    EXPECT_EQ(game->NextRotation, 3);
-    EXPECT_EQ(game->PlayField[7][19], 1);
+    EXPECT_EQ(view.screen.lockedCells, game->playField) << "the locked bar is on the well";
+    EXPECT_EQ(game->curBlock, 5);
+    EXPECT_EQ(game->nextBlock, 7);
+    EXPECT_EQ(game->nextRotation, 3);
+    EXPECT_EQ(game->playField[7][19], 1);
 }
 
 TEST_F(Controller, FourRowClearPlaysDropThenRemoveAndScores)
 {
     Start({5, 0, 1, 1});
-    game->Lines = 20; // level 3
+    game->lines = 20; // level 3
     game->UpdateLevel();
     for (int y = 16; y < 20; ++y)
         FillRowExcept(y, 7); // the bar in frame column 1 at x = 6 fills column 7
-    game->BlockY = 16;
+    game->blockY = 16;
     view.calls.clear();
     game->DropStep();
     EXPECT_EQ(view.Heard(), (Calls{"PlaySound(drop.wav,sync)", "PlaySound(remove.wav,async)"}));
     EXPECT_EQ(view.timerInterval, 420);
     EXPECT_EQ(view.screen.stats, (Screen::Stats{3, 24, 480}));
-    EXPECT_EQ(game->Points, 480);
-    EXPECT_EQ(game->Lines, 24);
+    EXPECT_EQ(game->points, 480);
+    EXPECT_EQ(game->lines, 24);
     for (int x = 0; x < kWellWidth; ++x)
-        EXPECT_EQ(game->PlayField[x][19], 0);
+        EXPECT_EQ(game->playField[x][19], 0);
 }
 
 TEST_F(Controller, GameOverShowsThePictureStopsEverythingAndThenEndsTheGame)
@@ -220,11 +220,11 @@ TEST_F(Controller, DownKeysPointCountsBeforeGameEndedAndStatsAreRedrawnAfter)
     Start({5, 0, 5, 0});
     for (int y = 2; y < 20; ++y)
         FillRowExcept(y, y % 2 ? 0 : 1);
-    game->Points = 10;
+    game->points = 10;
     int pointsSeenByGameEnded = -1;
     view.onCall = [&](const std::string& call) {
         if (call == "GameEnded")
-            pointsSeenByGameEnded = game->Points;
+            pointsSeenByGameEnded = game->points;
     };
     game->Steer(BlockCommand::PushDown);
     EXPECT_EQ(pointsSeenByGameEnded, 11);
@@ -236,48 +236,48 @@ TEST_F(Controller, DownKeyEarnsAPointOnEveryPress)
 {
     Start();
     game->Steer(BlockCommand::PushDown);
-    EXPECT_EQ(game->Points, 1);
-    EXPECT_EQ(game->BlockY, 1);
+    EXPECT_EQ(game->points, 1);
+    EXPECT_EQ(game->blockY, 1);
     EXPECT_EQ(view.screen.stats->points, 1);
     EXPECT_EQ(view.screen.block, FallingBlock());
-    game->BlockY = 16; // resting on the floor: the press locks it and still earns
+    game->blockY = 16; // resting on the floor: the press locks it and still earns
     game->Steer(BlockCommand::PushDown);
-    EXPECT_EQ(game->Points, 2);
-    EXPECT_EQ(game->BlockY, 0);
+    EXPECT_EQ(game->points, 2);
+    EXPECT_EQ(game->blockY, 0);
 }
 
 TEST_F(Controller, ArrowsMoveAndTurnOnlyWhenTheBlockFits)
 {
     Start({5, 0, 1, 1}); // vertical bar, cells in frame column 1
     game->Steer(BlockCommand::MoveLeft);
-    EXPECT_EQ(game->BlockX, 5);
+    EXPECT_EQ(game->blockX, 5);
     game->Steer(BlockCommand::MoveRight);
     game->Steer(BlockCommand::MoveRight);
-    EXPECT_EQ(game->BlockX, 7);
+    EXPECT_EQ(game->blockX, 7);
     EXPECT_EQ(view.screen.block, FallingBlock());
     EXPECT_TRUE(view.Heard().empty());
 
     view.calls.clear();
     game->Steer(BlockCommand::Turn);
-    EXPECT_EQ(game->CurRotation, 2);
+    EXPECT_EQ(game->curRotation, 2);
     EXPECT_EQ(view.screen.block, FallingBlock());
     EXPECT_EQ(view.Heard(), (Calls{"PlaySound(flip.wav,async)"}));
 
     // Against the wall: the bar at x = -1 cannot move further or turn flat.
-    game->CurRotation = 1;
-    game->BlockX = -1;
+    game->curRotation = 1;
+    game->blockX = -1;
     view.calls.clear();
     game->Steer(BlockCommand::MoveLeft);
     game->Steer(BlockCommand::Turn);
-    EXPECT_EQ(game->BlockX, -1);
-    EXPECT_EQ(game->CurRotation, 1);
+    EXPECT_EQ(game->blockX, -1);
+    EXPECT_EQ(game->curRotation, 1);
     EXPECT_TRUE(view.calls.empty());
 
     // Against locked cells.
-    game->BlockX = 3;
-    game->PlayField[5][1] = 4; // where the flat bar would lie
+    game->blockX = 3;
+    game->playField[5][1] = 4; // where the flat bar would lie
     game->Steer(BlockCommand::Turn);
-    EXPECT_EQ(game->CurRotation, 1);
+    EXPECT_EQ(game->curRotation, 1);
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -286,7 +286,7 @@ TEST_F(Controller, TurnWrapsFromThreeToZeroAndFlipIsSilentWithoutSound)
     Start({5, 0, 6, 3});
     view.soundOn = false;
     game->Steer(BlockCommand::Turn);
-    EXPECT_EQ(game->CurRotation, 0);
+    EXPECT_EQ(game->curRotation, 0);
     EXPECT_EQ(view.screen.block, FallingBlock());
     EXPECT_TRUE(view.Heard().empty());
 }
@@ -301,17 +301,17 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
         fresh.Steer(command);
     fresh.DropStep();
     EXPECT_TRUE(idle.calls.empty());
-    EXPECT_EQ(fresh.Points, 0);
+    EXPECT_EQ(fresh.points, 0);
 
     Start();
     game->Pause();
     view.calls.clear();
-    const auto before = std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points);
+    const auto before = std::tuple(game->blockX, game->blockY, game->curRotation, game->points);
     for (BlockCommand command : {BlockCommand::MoveLeft, BlockCommand::MoveRight,
                                  BlockCommand::Turn, BlockCommand::PushDown})
         game->Steer(command);
     game->Tick();
-    EXPECT_EQ(before, std::tuple(game->BlockX, game->BlockY, game->CurRotation, game->Points));
+    EXPECT_EQ(before, std::tuple(game->blockX, game->blockY, game->curRotation, game->points));
     EXPECT_TRUE(view.Heard().empty());
     EXPECT_TRUE(view.screen.pauseNotice) << "the paused picture stays";
 }
@@ -319,7 +319,7 @@ TEST_F(Controller, KeysAndTicksDoNothingUnlessPlaying)
 TEST_F(Controller, PauseAndResumeShowAndSoundTheChange)
 {
     Start();
-    game->Points = 7;
+    game->points = 7;
     game->TogglePause();
     EXPECT_EQ(view.state, GameState::Paused);
     EXPECT_TRUE(view.screen.pauseNotice);
@@ -416,7 +416,7 @@ TEST_F(Controller, StateTableDrivenByEvents)
 
     game->StartGame(); // New after the end: a fresh game at once
     EXPECT_EQ(seen(), running);
-    EXPECT_EQ(game->BlockX, 6);
+    EXPECT_EQ(game->blockX, 6);
 }
 
 TEST_F(Controller, PausedGameResumesFromWhereItStopped)
@@ -426,22 +426,22 @@ TEST_F(Controller, PausedGameResumesFromWhereItStopped)
     game->TogglePause();
     for (int i = 0; i < 5; ++i)
         game->Tick();
-    EXPECT_EQ(game->BlockY, 1);
+    EXPECT_EQ(game->blockY, 1);
     game->TogglePause();
     game->Tick();
-    EXPECT_EQ(game->BlockY, 2);
+    EXPECT_EQ(game->blockY, 2);
 }
 
 TEST_F(Controller, ALevelUpChangesThePeriodAtTheLock)
 {
     Start({5, 0, 1, 1});
-    game->Lines = 9;
+    game->lines = 9;
     game->UpdateLevel();
     FillRowExcept(19, 7);
-    game->BlockY = 16;
+    game->blockY = 16;
     view.calls.clear();
     game->DropStep();
-    EXPECT_EQ(game->Level, 2);
+    EXPECT_EQ(game->level, 2);
     EXPECT_EQ(view.timerInterval, 440);
     EXPECT_EQ(Count("SetDropTimerInterval(440)"), 1);
 }

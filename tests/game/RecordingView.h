@@ -95,8 +95,8 @@ public:
     void RedrawPlayField() override
     {
         if (Playing()) {
-            screen.block = Screen::Block{game->CurBlock, game->CurRotation, game->BlockX, game->BlockY};
-            screen.lockedCells = game->PlayField;
+            screen.block = Screen::Block{game->curBlock, game->curRotation, game->blockX, game->blockY};
+            screen.lockedCells = game->playField;
             screen.gameOver = false;
         }
         Record("RedrawPlayField");
@@ -117,13 +117,13 @@ public:
     void DrawPreview() override
     {
         if (Playing())
-            screen.preview = Screen::Preview{game->NextBlock, game->NextRotation};
+            screen.preview = Screen::Preview{game->nextBlock, game->nextRotation};
         Record("DrawPreview");
     }
     void DrawStats() override
     {
         if (game)
-            screen.stats = Screen::Stats{game->Level, game->Lines, game->Points};
+            screen.stats = Screen::Stats{game->level, game->lines, game->points};
         screen.pauseNotice = false;
         Record("DrawStats");
     }

@@ -22,12 +22,12 @@ protected:
     void FillRow(int y, Cell code = 3)
     {
         for (int x = 0; x < kWellWidth; ++x)
-            game.PlayField[x][y] = code;
+            game.playField[x][y] = code;
     }
     bool RowEmpty(int y) const
     {
         for (int x = 0; x < kWellWidth; ++x)
-            if (game.PlayField[x][y] != 0)
+            if (game.playField[x][y] != 0)
                 return false;
         return true;
     }
@@ -52,7 +52,7 @@ TEST_P(FitOnEmptyWell, Fits)
     RecordingView view;
     Game game(view);
     const FitCase c = GetParam();
-    game.CurBlock = c.kind;
+    game.curBlock = c.kind;
     EXPECT_EQ(game.BlockFits(c.x, c.y, c.rotation), c.fits)
         << "kind " << c.kind << " rotation " << c.rotation << " at " << c.x << "," << c.y;
 }
@@ -74,7 +74,7 @@ TEST_F(Rules, EveryKindFitsAtTheEntryColumnsOfAnEmptyWell)
 {
     for (int kind = 1; kind <= kBlockKinds; ++kind)
         for (int rotation = 0; rotation < kRotations; ++rotation) {
-            game.CurBlock = kind;
+            game.curBlock = kind;
             EXPECT_TRUE(game.BlockFits(5, 0, rotation));
             EXPECT_TRUE(game.BlockFits(6, 0, rotation));
         }
@@ -82,8 +82,8 @@ TEST_F(Rules, EveryKindFitsAtTheEntryColumnsOfAnEmptyWell)
 
 TEST_F(Rules, OneOccupiedCellUnderOneSetCellIsEnoughToFail)
 {
-    game.CurBlock = 5; // the square, cells at frame (0..1, 0..1)
-    game.PlayField[4][11] = 2;
+    game.curBlock = 5; // the square, cells at frame (0..1, 0..1)
+    game.playField[4][11] = 2;
     EXPECT_FALSE(game.BlockFits(3, 10, 0));
     EXPECT_FALSE(game.BlockFits(4, 11, 0));
     EXPECT_TRUE(game.BlockFits(5, 10, 0));
@@ -94,39 +94,39 @@ TEST_F(Rules, OneOccupiedCellUnderOneSetCellIsEnoughToFail)
 
 TEST_F(Rules, LockWritesOnlyTheSetCells)
 {
-    game.CurBlock = 6;
-    game.CurRotation = 0; // 444. / ..4.
-    game.BlockX = 3;
-    game.BlockY = 7;
-    game.PlayField[3][8] = 1; // under an empty frame cell: kept
+    game.curBlock = 6;
+    game.curRotation = 0; // 444. / ..4.
+    game.blockX = 3;
+    game.blockY = 7;
+    game.playField[3][8] = 1; // under an empty frame cell: kept
     game.LockBlock();
-    EXPECT_EQ(game.PlayField[3][7], 4);
-    EXPECT_EQ(game.PlayField[4][7], 4);
-    EXPECT_EQ(game.PlayField[5][7], 4);
-    EXPECT_EQ(game.PlayField[5][8], 4);
-    EXPECT_EQ(game.PlayField[3][8], 1);
-    EXPECT_EQ(game.PlayField[4][8], 0);
+    EXPECT_EQ(game.playField[3][7], 4);
+    EXPECT_EQ(game.playField[4][7], 4);
+    EXPECT_EQ(game.playField[5][7], 4);
+    EXPECT_EQ(game.playField[5][8], 4);
+    EXPECT_EQ(game.playField[3][8], 1);
+    EXPECT_EQ(game.playField[4][8], 0);
 }
 
 TEST_F(Rules, TwoFullRowsAroundAPartlyFilledRowAreBothRemoved)
 {
-    game.Level = 1;
-    game.PlayField[2][14] = 5; // above the upper full row
+    game.level = 1;
+    game.playField[2][14] = 5; // above the upper full row
     FillRow(15);
-    game.PlayField[0][16] = 1; // the partly filled row in between
-    game.PlayField[7][16] = 2;
+    game.playField[0][16] = 1; // the partly filled row in between
+    game.playField[7][16] = 2;
     FillRow(17);
-    game.PlayField[4][18] = 4; // below: untouched
+    game.playField[4][18] = 4; // below: untouched
     game.RemoveFullLines();
 
-    EXPECT_EQ(game.PlayField[2][16], 5);                              // moved down by two
-    EXPECT_EQ(game.PlayField[0][17], 1);                              // moved down by one
-    EXPECT_EQ(game.PlayField[7][17], 2);
-    EXPECT_EQ(game.PlayField[4][18], 4);
+    EXPECT_EQ(game.playField[2][16], 5);                              // moved down by two
+    EXPECT_EQ(game.playField[0][17], 1);                              // moved down by one
+    EXPECT_EQ(game.playField[7][17], 2);
+    EXPECT_EQ(game.playField[4][18], 4);
     for (int y : {14, 15})
         EXPECT_TRUE(RowEmpty(y)) << y;
-    EXPECT_EQ(game.Lines, 2);
-    EXPECT_EQ(game.Points, 40);
+    EXPECT_EQ(game.lines, 2);
+    EXPECT_EQ(game.points, 40);
 }
 
 TEST_F(Rules, RemoveLineEmptiesTheTopRow)
@@ -135,7 +135,7 @@ TEST_F(Rules, RemoveLineEmptiesTheTopRow)
     FillRow(3, 1);
     game.RemoveLine(3);
     EXPECT_TRUE(RowEmpty(0));
-    EXPECT_EQ(game.PlayField[6][1], 2);
+    EXPECT_EQ(game.playField[6][1], 2);
     EXPECT_TRUE(RowEmpty(3));
 }
 
@@ -153,14 +153,14 @@ class ScoreByLevel : public Rules, public ::testing::WithParamInterface<ScoreCas
 TEST_P(ScoreByLevel, PointsAreLevelTimesTenTimesRowsSquared)
 {
     const ScoreCase c = GetParam();
-    game.Level = c.level;
-    game.Lines = (c.level - 1) * 10;
-    game.Points = 7;
+    game.level = c.level;
+    game.lines = (c.level - 1) * 10;
+    game.points = 7;
     for (int i = 0; i < c.rows; ++i)
         FillRow(kWellHeight - 1 - i);
     game.RemoveFullLines();
-    EXPECT_EQ(game.Points, 7 + c.points);
-    EXPECT_EQ(game.Lines, (c.level - 1) * 10 + c.rows);
+    EXPECT_EQ(game.points, 7 + c.points);
+    EXPECT_EQ(game.lines, (c.level - 1) * 10 + c.rows);
     EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "PlaySound(remove.wav,async)"), 0)
         << "SoundOn is clear";
 }
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScoreByLevel, ::testing::Values(
 TEST_F(Rules, RowRemovalSoundPlaysOncePerLockOnlyWhenRowsGo)
 {
     view.soundOn = true;
-    game.Level = 1;
+    game.level = 1;
     game.RemoveFullLines();
     EXPECT_TRUE(view.Heard().empty());
     EXPECT_EQ(view.timerInterval, 460);
@@ -187,13 +187,13 @@ TEST_F(Rules, RowRemovalSoundPlaysOncePerLockOnlyWhenRowsGo)
 
 TEST_F(Rules, ScoreUsesTheLevelBeforeTheLock)
 {
-    game.Lines = 8;
-    game.Level = 1;
+    game.lines = 8;
+    game.level = 1;
     FillRow(19);
     FillRow(18);
     game.RemoveFullLines();
-    EXPECT_EQ(game.Points, 40);
-    EXPECT_EQ(game.Level, 2);
+    EXPECT_EQ(game.points, 40);
+    EXPECT_EQ(game.level, 2);
     EXPECT_EQ(view.timerInterval, 440);
 }
 
@@ -207,9 +207,9 @@ class LevelTable : public Rules, public ::testing::WithParamInterface<LevelCase>
 
 TEST_P(LevelTable, LevelAndPeriodFollowLines)
 {
-    game.Lines = GetParam().lines;
+    game.lines = GetParam().lines;
     game.UpdateLevel();
-    EXPECT_EQ(game.Level, GetParam().level);
+    EXPECT_EQ(game.level, GetParam().level);
     EXPECT_EQ(view.timerInterval, GetParam().period);
 }
 

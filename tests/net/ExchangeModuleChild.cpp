@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     HttpClient client;
-    client.TimeOut = 10000;
+    client.timeout = 10000;
     try {
         client.Get(QString::fromLocal8Bit(argv[1]));
         return 0;

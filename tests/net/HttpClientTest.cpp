@@ -64,8 +64,8 @@ TEST(HttpClient, SendsExactlyTheProxyRequest)
 {
     LoopbackServer proxy(Behaviour::Answer);
     HttpClient http;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = proxy.port();
+    http.proxy = "127.0.0.1";
+    http.proxyPort = proxy.port();
     const QString address = "http://scores.brickvault.example/php/score.php/?action=add&score=1";
     http.Get(address);
     ASSERT_EQ(proxy.connections(), 1);
@@ -101,8 +101,8 @@ TEST(HttpClient, EmptyProxyMeansDirectAndIgnoresTheProxyPort)
 {
     LoopbackServer server(Behaviour::Answer);
     HttpClient http;
-    http.Proxy = "";
-    http.ProxyPort = 99999;
+    http.proxy = "";
+    http.proxyPort = 99999;
     http.Get(Local(server, "/d"));
     ASSERT_EQ(server.connections(), 1);
     EXPECT_TRUE(server.requests()[0].startsWith("GET /d HTTP/1.0\r\n"));
@@ -116,8 +116,8 @@ TEST(HttpClient, HttpsAndNonNumericPortFailBeforeAnythingIsSent)
     EXPECT_THROW(http.Get("http://127.0.0.1:port/"), HttpError);
     EXPECT_THROW(http.Get(""), HttpError);
     // Also through a proxy: the address is checked before connecting.
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = server.port();
+    http.proxy = "127.0.0.1";
+    http.proxyPort = server.port();
     EXPECT_THROW(http.Get("https://scores.brickvault.example/"), HttpError);
     EXPECT_EQ(server.connections(), 0);
 }
@@ -126,10 +126,10 @@ TEST(HttpClient, ProxyPortAbove65535FailsInsteadOfWrapping)
 {
     LoopbackServer proxy(Behaviour::Answer);
     HttpClient http;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = 65536 + proxy.port(); // its low 16 bits name the proxy
+    http.proxy = "127.0.0.1";
+    http.proxyPort = 65536 + proxy.port(); // its low 16 bits name the proxy
     EXPECT_THROW(http.Get("http://scores.brickvault.example/"), HttpError);
-    http.ProxyPort = 0;
+    http.proxyPort = 0;
     EXPECT_THROW(http.Get("http://scores.brickvault.example/"), HttpError);
     EXPECT_EQ(proxy.connections(), 0);
 }
@@ -144,7 +144,7 @@ TEST(HttpClient, RefusedConnectionFails)
 TEST(HttpClient, UnknownHostFails)
 {
     HttpClient http;
-    http.TimeOut = 3000;
+    http.timeout = 3000;
     EXPECT_THROW(http.Get("http://no-such-host.invalid/"), HttpError);
 }
 
@@ -152,7 +152,7 @@ TEST(HttpClient, SilentServerFailsAfterTheLimitAndTheUiKeepsRunning)
 {
     LoopbackServer server(Behaviour::NeverAnswer);
     HttpClient http;
-    http.TimeOut = 300;
+    http.timeout = 300;
     int ticks = 0;
     QTimer other;
     QObject::connect(&other, &QTimer::timeout, [&] { ++ticks; });
@@ -205,8 +205,8 @@ TEST(HttpClient, ResetThroughAProxyFails)
 {
     LoopbackServer proxy(Behaviour::ResetAfterAnswer, "");
     HttpClient http;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = proxy.port();
+    http.proxy = "127.0.0.1";
+    http.proxyPort = proxy.port();
     EXPECT_THROW(http.Get("http://scores.brickvault.example/php/score.php/?x=1"), HttpError);
     EXPECT_EQ(proxy.connections(), 1);
 }
@@ -230,9 +230,9 @@ TEST(HttpClient, CompleteContentLengthEndsAKeptAliveResponse)
     LoopbackServer proxy(Behaviour::AnswerAndKeepOpen,
                          "HTTP/1.0 200 OK\r\nContent-Length: 5\r\nConnection: keep-alive\r\n\r\nhello");
     HttpClient http;
-    http.TimeOut = 60000;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = proxy.port();
+    http.timeout = 60000;
+    http.proxy = "127.0.0.1";
+    http.proxyPort = proxy.port();
     EXPECT_NO_THROW(http.Get("http://scores.brickvault.example/php/score.php/?x=1"));
     EXPECT_TRUE(EventuallyTrue([&] { return proxy.closedConnections() == 1; }));
 }
@@ -241,7 +241,7 @@ TEST(HttpClient, KeptAliveResponseWithoutContentLengthStillWaitsForTheClose)
 {
     LoopbackServer server(Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\n\r\nhello");
     HttpClient http;
-    http.TimeOut = 300;
+    http.timeout = 300;
     EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
     EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
 }
@@ -250,7 +250,7 @@ TEST(HttpClient, HeadersThatNeverEndFailAfterTheLimit)
 {
     LoopbackServer server(Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\nX-Half: ");
     HttpClient http;
-    http.TimeOut = 300;
+    http.timeout = 300;
     EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
 }
 
@@ -289,8 +289,8 @@ TEST(HttpClient, WholeRequestEndsAtItsOverallLimit)
     server.trickleLines = 30;
     server.trickleIntervalMs = 100;
     HttpClient http;
-    EXPECT_EQ(http.WholeTimeOut, 120000);
-    http.WholeTimeOut = 500;
+    EXPECT_EQ(http.wholeTimeout, 120000);
+    http.wholeTimeout = 500;
     EXPECT_EQ(FailureOf(http, Local(server, "/")), "request took longer than its overall limit");
     EXPECT_LT(server.headerLinesSent(), 30);
 }
@@ -304,7 +304,7 @@ TEST(HttpClient, OverallLimitSpansTheRedirectsOfOneRequest)
     server.trickleLines = 2;
     server.trickleIntervalMs = 100;
     HttpClient http;
-    http.WholeTimeOut = 500;
+    http.wholeTimeout = 500;
     EXPECT_EQ(FailureOf(http, Local(server, "/")), "request took longer than its overall limit");
     EXPECT_GE(server.connections(), 2);
 }
@@ -331,7 +331,7 @@ TEST(HttpClient, EndlessBodyFailsAfterTheLimit)
 {
     LoopbackServer server(Behaviour::EndlessBody);
     HttpClient http;
-    http.TimeOut = 500;
+    http.timeout = 500;
     EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
     EXPECT_GT(server.bodyBytesSent(), 0);
     EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
@@ -396,8 +396,8 @@ TEST(HttpClient, RedirectThroughAProxyGoesToTheProxyAgain)
     proxy.setAnswers({"HTTP/1.0 302 Found\r\nLocation: http://other.example/y z\r\n\r\n",
                       "HTTP/1.0 200 OK\r\n\r\n"});
     HttpClient http;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = proxy.port();
+    http.proxy = "127.0.0.1";
+    http.proxyPort = proxy.port();
     EXPECT_NO_THROW(http.Get("http://first.example/x"));
     ASSERT_EQ(proxy.connections(), 2);
     EXPECT_TRUE(proxy.requests()[1].startsWith(

@@ -52,10 +52,10 @@ TEST_P(FailedRequestLog, NamesTheCauseAndWhereButNotTheQuery)
     const FailedRequest& c = GetParam();
     const quint16 unused = UnusedLoopbackPort();
     HttpClient http;
-    http.TimeOut = 5000;
+    http.timeout = 5000;
     if (c.viaProxy) {
-        http.Proxy = QStringLiteral("127.0.0.1");
-        http.ProxyPort = unused;
+        http.proxy = QStringLiteral("127.0.0.1");
+        http.proxyPort = unused;
     }
     LogCapture log; // the default rules: warnings only
     EXPECT_THROW(http.Get(WithPort(c.address, unused)), HttpError);

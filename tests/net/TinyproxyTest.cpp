@@ -106,9 +106,9 @@ TEST(HttpClientThroughTinyproxy, RequestArrivesWithItsEssentialParts)
     ASSERT_TRUE(proxy.Start()) << proxy.log().toStdString();
 
     HttpClient http;
-    http.TimeOut = 20000;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = proxy.port();
+    http.timeout = 20000;
+    http.proxy = "127.0.0.1";
+    http.proxyPort = proxy.port();
     const QString target = "/php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234";
     const QString address = QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(target);
     EXPECT_NO_THROW(http.Get(address)) << proxy.log().toStdString();
@@ -134,9 +134,9 @@ TEST(HttpClientThroughTinyproxy, ProxyRefusingTheDestinationIsNoFailureOfTheRequ
     TinyproxyRun proxy;
     ASSERT_TRUE(proxy.Start()) << proxy.log().toStdString();
     HttpClient http;
-    http.TimeOut = 20000;
-    http.Proxy = "127.0.0.1";
-    http.ProxyPort = proxy.port();
+    http.timeout = 20000;
+    http.proxy = "127.0.0.1";
+    http.proxyPort = proxy.port();
     EXPECT_NO_THROW(http.Get("http://scores.brickvault.example/php/score.php/?x=1"));
     EXPECT_TRUE(proxy.log().contains("scores.brickvault.example")) << proxy.log().toStdString();
 }

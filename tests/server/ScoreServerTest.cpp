@@ -107,7 +107,7 @@ TEST_P(ScoreServer, TheGamesOwnClientSubmits)
     ScoresProcess server;
     ASSERT_TRUE(StartServer(server, {}, NewDatabase()));
     HttpClient client;
-    client.TimeOut = 15000;
+    client.timeout = 15000;
     const QString address = ComposeScoreRequestUrl(
         QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(server.port()),
         QStringLiteral("Client Player"), 4321);

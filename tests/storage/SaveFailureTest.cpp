@@ -155,7 +155,7 @@ TEST(SaveFailure, FullDiskKeepsThePreviousFiles)
     EXPECT_EQ(ReadBytes(scores), previousScores);
 
     brickvault::Settings changed;
-    changed.Online.ProxyServer = "a.much.longer.proxy.name.than.before";
+    changed.online.proxyServer = "a.much.longer.proxy.name.than.before";
     EXPECT_EQ(ErrorOf([&] { brickvault::WriteSettings(settings, changed); }),
               "Unable to write to " + settings);
     EXPECT_EQ(ReadBytes(settings), previousSettings);

@@ -14,10 +14,10 @@ namespace {
 
 bool operator==(const Settings& a, const Settings& b)
 {
-    return a.MusicOn == b.MusicOn && a.SoundOn == b.SoundOn && a.FirstStarted == b.FirstStarted
-        && a.Online.Submit == b.Online.Submit && a.Online.AutomaticSubmit == b.Online.AutomaticSubmit
-        && a.Online.UseProxy == b.Online.UseProxy && a.Online.ProxyServer == b.Online.ProxyServer
-        && a.Online.ProxyPort == b.Online.ProxyPort;
+    return a.musicOn == b.musicOn && a.soundOn == b.soundOn && a.firstStarted == b.firstStarted
+        && a.online.submit == b.online.submit && a.online.automaticSubmit == b.online.automaticSubmit
+        && a.online.useProxy == b.online.useProxy && a.online.proxyServer == b.online.proxyServer
+        && a.online.proxyPort == b.online.proxyPort;
 }
 
 const std::string kFirstRunFile = brickvault::testing::SettingsFile({.firstStarted = false});
@@ -36,7 +36,7 @@ TEST(SettingsFile, FirstRunWritesTheNineLines)
 {
     ScratchDir dir;
     Settings settings = ReadSettings(dir.File("settings.dat"));
-    settings.FirstStarted = false; // the first-run notice has been shown
+    settings.firstStarted = false; // the first-run notice has been shown
     WriteSettings(dir.File("settings.dat"), settings);
     EXPECT_EQ(ReadBytes(dir.File("settings.dat")), kFirstRunFile);
 }
@@ -45,14 +45,14 @@ TEST(SettingsFile, RoundTripOfEveryValue)
 {
     ScratchDir dir;
     Settings settings;
-    settings.MusicOn = false;
-    settings.SoundOn = false;
-    settings.FirstStarted = false;
-    settings.Online.Submit = false;
-    settings.Online.AutomaticSubmit = true;
-    settings.Online.UseProxy = true;
-    settings.Online.ProxyServer = "pr\xF6xy.example"; // Windows-1252 o with umlaut
-    settings.Online.ProxyPort = 99999;
+    settings.musicOn = false;
+    settings.soundOn = false;
+    settings.firstStarted = false;
+    settings.online.submit = false;
+    settings.online.automaticSubmit = true;
+    settings.online.useProxy = true;
+    settings.online.proxyServer = "pr\xF6xy.example"; // Windows-1252 o with umlaut
+    settings.online.proxyPort = 99999;
     WriteSettings(dir.File("settings.dat"), settings);
     EXPECT_TRUE(ReadSettings(dir.File("settings.dat")) == settings);
 }
@@ -94,7 +94,7 @@ TEST_P(SettingsPort, PulledIntoRange)
     ScratchDir dir;
     WriteBytes(dir.File("settings.dat"),
                brickvault::testing::SettingsFileWith({{"Proxy port", GetParam().value}}));
-    EXPECT_EQ(ReadSettings(dir.File("settings.dat")).Online.ProxyPort, GetParam().expected);
+    EXPECT_EQ(ReadSettings(dir.File("settings.dat")).online.proxyPort, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsPort, testing::ValuesIn(kPortCases),
@@ -122,9 +122,9 @@ TEST(SettingsFile, ByteOrderMarkIsSkippedOnReadingAndKeptOnWriting)
     WriteBytes(path, withMark);
 
     Settings settings = ReadSettings(path);
-    EXPECT_FALSE(settings.SoundOn);
-    EXPECT_EQ(settings.Online.ProxyPort, 8080);
-    EXPECT_FALSE(settings.FirstStarted);
+    EXPECT_FALSE(settings.soundOn);
+    EXPECT_EQ(settings.online.proxyPort, 8080);
+    EXPECT_FALSE(settings.firstStarted);
 
     WriteSettings(path, settings);
     EXPECT_EQ(ReadBytes(path), withMark); // one section, the mark in front
@@ -169,13 +169,13 @@ TEST_P(SettingsProxyServer, ReadsBackTheSameAfterEachSave)
     ScratchDir dir;
     const std::string path = dir.File("settings.dat");
     Settings settings;
-    settings.Online.ProxyServer = GetParam().value;
+    settings.online.proxyServer = GetParam().value;
     WriteSettings(path, settings);
     const std::string firstFile = ReadBytes(path);
-    EXPECT_EQ(ReadSettings(path).Online.ProxyServer, GetParam().value);
+    EXPECT_EQ(ReadSettings(path).online.proxyServer, GetParam().value);
 
     WriteSettings(path, ReadSettings(path));
-    EXPECT_EQ(ReadSettings(path).Online.ProxyServer, GetParam().value);
+    EXPECT_EQ(ReadSettings(path).online.proxyServer, GetParam().value);
     EXPECT_EQ(ReadBytes(path), firstFile);
 }
 
@@ -209,7 +209,7 @@ TEST_P(SettingsProxyServerLine, AsWritten)
 {
     ScratchDir dir;
     Settings settings;
-    settings.Online.ProxyServer = GetParam().value;
+    settings.online.proxyServer = GetParam().value;
     WriteSettings(dir.File("settings.dat"), settings);
     std::string expected = kFirstRunFile;
     expected.replace(expected.find("Proxy server="), 13, GetParam().line);

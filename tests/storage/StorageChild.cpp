@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     }
     if (argc == 4 && std::strcmp(argv[1], "settings") == 0) {
         brickvault::Settings settings = brickvault::ReadSettings(argv[2]);
-        settings.Online.ProxyServer = argv[3];
+        settings.online.proxyServer = argv[3];
         Report("save", [&] { brickvault::WriteSettings(argv[2], settings); });
         return 0;
     }

@@ -25,10 +25,10 @@ protected:
     void StartWith(int kind, int rotation, int x, int y)
     {
         game().StartGame();
-        game().CurBlock = kind;
-        game().CurRotation = rotation;
-        game().BlockX = x;
-        game().BlockY = y;
+        game().curBlock = kind;
+        game().curRotation = rotation;
+        game().blockX = x;
+        game().blockY = y;
     }
 };
 
@@ -37,7 +37,7 @@ protected:
 TEST_F(Drawing, CellsShowTheSpritesTopLeftStretchedWithoutItsLastRowAndColumn)
 {
     StartWith(1, 0, 0, 0);
-    game().PlayField[2][3] = 3;
+    game().playField[2][3] = 3;
     window->RedrawPlayField();
     const QImage& sprite = window->screen().blueSprite;
     const QImage cell = well().copy(30, 45, 15, 15);
@@ -140,7 +140,7 @@ TEST_F(Drawing, NewGameFromAPausedGameRemovesTheNotice)
 TEST_F(Drawing, StatsTextIsWrittenOnTheCleanPanel)
 {
     game().StartGame();
-    game().Points = 1250;
+    game().points = 1250;
     window->DrawStats();
     const QImage once = stats().copy();
     EXPECT_NE(once, window->screen().cleanStats);
@@ -168,8 +168,8 @@ TEST_F(Drawing, EveryPreviewStaysInsideItsBox)
         }
     // And drawn: four cells' worth of pixels change, all inside the 60 x 60 box.
     game().StartGame();
-    game().NextBlock = 1;
-    game().NextRotation = 1;
+    game().nextBlock = 1;
+    game().nextRotation = 1;
     window->ClearPreview();
     window->DrawPreview();
     int changed = 0;

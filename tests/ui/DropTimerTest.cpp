@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        settings.SoundOn = false; // the drop sound would hold up the lock
+        settings.soundOn = false; // the drop sound would hold up the lock
         game().StartGame();
         timer = &window->dropTimer();
     }
@@ -26,11 +26,11 @@ protected:
     {
         for (int x = 0; x < kWellWidth; ++x)
             for (int y = 0; y < kWellHeight; ++y)
-                game().PlayField[x][y] = (y == kWellHeight - 1 && x >= 4) ? 3 : 0;
-        game().CurBlock = 1;
-        game().CurRotation = 0; // cells in frame row 1, columns 0 to 3
-        game().BlockX = 0;
-        game().BlockY = kWellHeight - 2;
+                game().playField[x][y] = (y == kWellHeight - 1 && x >= 4) ? 3 : 0;
+        game().curBlock = 1;
+        game().curRotation = 0; // cells in frame row 1, columns 0 to 3
+        game().blockX = 0;
+        game().blockY = kWellHeight - 2;
     }
 
     // Lets a good part of the current period run out, so that a restarted
@@ -62,7 +62,7 @@ TEST_F(DropTimer, IsAPreciseTimer)
 
 TEST_P(DropTimerPeriod, FollowsTheLevel)
 {
-    game().Lines = GetParam().lines;
+    game().lines = GetParam().lines;
     game().UpdateLevel();
     EXPECT_EQ(timer->interval(), GetParam().period);
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
@@ -77,15 +77,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, DropTimerPeriod,
 
 TEST_F(DropTimer, ALockThatRaisesTheLevelStartsOneFullNewPeriod)
 {
-    game().Lines = 9;
+    game().lines = 9;
     WaitUntilLessThanHalfAPeriodRemains();
     BarAboutToCompleteTheBottomRow();
     const int remainingBefore = timer->remainingTime();
     game().DropStep();
     const int remainingAfter = timer->remainingTime();
 
-    ASSERT_EQ(game().Lines, 10);
-    ASSERT_EQ(game().Level, 2);
+    ASSERT_EQ(game().lines, 10);
+    ASSERT_EQ(game().level, 2);
     EXPECT_EQ(timer->interval(), 440);
     EXPECT_TRUE(timer->isActive());
     // The count started again at the lock: more is left than before it.
@@ -95,15 +95,15 @@ TEST_F(DropTimer, ALockThatRaisesTheLevelStartsOneFullNewPeriod)
 
 TEST_F(DropTimer, ALockThatKeepsTheLevelKeepsTheRhythm)
 {
-    game().Lines = 3;
+    game().lines = 3;
     WaitUntilLessThanHalfAPeriodRemains();
     BarAboutToCompleteTheBottomRow();
     const int remainingBefore = timer->remainingTime();
     game().DropStep();
     const int remainingAfter = timer->remainingTime();
 
-    ASSERT_EQ(game().Lines, 4);
-    ASSERT_EQ(game().Level, 1);
+    ASSERT_EQ(game().lines, 4);
+    ASSERT_EQ(game().level, 1);
     EXPECT_EQ(timer->interval(), 460);
     EXPECT_LE(remainingAfter, remainingBefore) << "the running count goes on";
 }

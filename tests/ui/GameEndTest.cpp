@@ -45,8 +45,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        settings.SoundOn = false; // keeps the many locks quick
-        settings.MusicOn = false;
+        settings.soundOn = false; // keeps the many locks quick
+        settings.musicOn = false;
         table.Reset(); // "Nobody" at every rank, as at a first start
         window = std::make_unique<MainWindow>(settings, std::make_unique<FixedSeedRandom>(2024));
         nameDialog = std::make_unique<NameDialog>(window.get());
@@ -80,10 +80,10 @@ protected:
     // Sending through `proxy`, automatically or after asking.
     void SendThrough(const LoopbackServer& proxy, bool automatically)
     {
-        settings.Online.AutomaticSubmit = automatically;
-        settings.Online.UseProxy = true;
-        settings.Online.ProxyServer = "127.0.0.1";
-        settings.Online.ProxyPort = proxy.port();
+        settings.online.automaticSubmit = automatically;
+        settings.online.useProxy = true;
+        settings.online.proxyServer = "127.0.0.1";
+        settings.online.proxyPort = proxy.port();
     }
 
     // Types into the name dialog and presses one of its buttons; records
@@ -127,8 +127,8 @@ protected:
         Game& game = window->game();
         for (int y = 2; y < kWellHeight; ++y)
             for (int x = 0; x < kWellWidth; ++x)
-                game.PlayField[x][y] = x == (y % 2) ? 0 : 3;
-        game.BlockY = 0;
+                game.playField[x][y] = x == (y % 2) ? 0 : 3;
+        game.blockY = 0;
     }
 
     // Ends a new game on the next Down key, with the given score.
@@ -136,7 +136,7 @@ protected:
     {
         window->Run(Command::NewGame);
         FillWellToTheTop();
-        window->game().Points = points - 1; // the Down key adds the last point
+        window->game().points = points - 1; // the Down key adds the last point
         QTest::keyClick(window.get(), Qt::Key_Down);
     }
 
@@ -168,7 +168,7 @@ TEST_F(GameEndProcedure, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTh
     ASSERT_FALSE(window->game().Playing());
     ASSERT_TRUE(answers.allAnswered());
 
-    const int points = window->game().Points;
+    const int points = window->game().points;
     EXPECT_GT(points, 0);
     EXPECT_EQ(prompt.points, QString("Points: %1").arg(points));
     EXPECT_EQ(prompt.offered, "") << "the first prompt offers no name";
@@ -200,7 +200,7 @@ TEST_F(GameEndProcedure, AWholeGameEntersItsNameSendsItThroughTheProxyAndShowsTh
 
 TEST_F(GameEndProcedure, AnAddedNameIsNotOfferedAgain)
 {
-    settings.Online.Submit = false;
+    settings.online.submit = false;
     SeenPrompt second;
     ModalAnswer answers({AnswerNameDialog("Ann", true), CloseHighScoreWindow(),
                          AnswerNameDialog("", false, &second)});
@@ -234,7 +234,7 @@ TEST_F(GameEndProcedure, DontAddItInsertsNothingSendsNothingAndKeepsTheTypedName
 
 TEST_F(GameEndProcedure, AfterDontAddItTheNextPromptTypesIntoTheNameAndReturnAddsIt)
 {
-    settings.Online.Submit = false; // no submission, no question
+    settings.online.submit = false; // no submission, no question
     {
         // "Don't Add it" pressed with Return while the focus is on it.
         ModalAnswer answers({[](QWidget* modal) {
@@ -323,7 +323,7 @@ TEST_F(GameEndProcedure, WithoutTheProxySwitchTheFilledInProxyIsNotUsed)
 {
     LoopbackServer proxy(LoopbackServer::Behaviour::Answer);
     SendThrough(proxy, false);
-    settings.Online.UseProxy = false;
+    settings.online.useProxy = false;
     SeenBox sendError;
     ModalAnswer answers({AnswerNameDialog("Cy", true), ModalAnswer::PressButton(QMessageBox::Yes),
                          ModalAnswer::PressButton(QMessageBox::Ok, &sendError),

@@ -15,8 +15,8 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings.MusicOn = false;
-        settings.SoundOn = false;
+        settings.musicOn = false;
+        settings.soundOn = false;
         window = std::make_unique<MainWindow>(settings, std::make_unique<FixedSeedRandom>(12345));
     }
     void TearDown() override { window.reset(); }

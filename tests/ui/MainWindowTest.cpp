@@ -48,14 +48,14 @@ TEST_F(MainWindowTest, F2StartsAGameAndArrowsMoveTheBlock)
     EXPECT_TRUE(window->menu().Item(Command::Pause)->isEnabled());
     EXPECT_TRUE(window->dropTimer().isActive());
     EXPECT_EQ(window->dropTimer().interval(), 460);
-    EXPECT_EQ(game().BlockX, 6);
+    EXPECT_EQ(game().blockX, 6);
 
-    const int x = game().BlockX;
+    const int x = game().blockX;
     QTest::keyClick(window.get(), Qt::Key_Left);
-    EXPECT_EQ(game().BlockX, x - 1);
+    EXPECT_EQ(game().blockX, x - 1);
     QTest::keyClick(window.get(), Qt::Key_Down);
-    EXPECT_EQ(game().Points, 1);
-    EXPECT_EQ(game().BlockY, 1);
+    EXPECT_EQ(game().points, 1);
+    EXPECT_EQ(game().blockY, 1);
 }
 
 TEST_F(MainWindowTest, BeforeTheFirstGameF3AndArrowsDoNothing)
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, BeforeTheFirstGameF3AndArrowsDoNothing)
     QTest::keyClick(window.get(), Qt::Key_Down);
     EXPECT_FALSE(game().Playing());
     EXPECT_FALSE(game().Paused());
-    EXPECT_EQ(game().Points, 0);
+    EXPECT_EQ(game().points, 0);
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
@@ -85,13 +85,13 @@ TEST_F(MainWindowTest, EachKeyOfTheBlockSteersIt)
         const CommandInfo& info = InfoOf(c.command);
         SCOPED_TRACE(info.key.data());
         game().StartGame();
-        game().BlockY = 2; // room to turn
-        const int x = game().BlockX, y = game().BlockY, rotation = game().CurRotation;
+        game().blockY = 2; // room to turn
+        const int x = game().blockX, y = game().blockY, rotation = game().curRotation;
         QTest::keyClick(window.get(), Qt::Key(KeyOf(info)[0].key()));
-        EXPECT_EQ(game().BlockX, x + c.dx);
-        EXPECT_EQ(game().BlockY, y + c.dy);
-        EXPECT_EQ(game().CurRotation, (rotation + c.turns) % 4);
-        EXPECT_EQ(game().Points, c.points);
+        EXPECT_EQ(game().blockX, x + c.dx);
+        EXPECT_EQ(game().blockY, y + c.dy);
+        EXPECT_EQ(game().curRotation, (rotation + c.turns) % 4);
+        EXPECT_EQ(game().points, c.points);
         game().Abandon();
     }
 }
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, NewDuringAGamePausesFirstAndNoKeepsItPaused)
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
     game().Tick();
-    const int y = game().BlockY;
+    const int y = game().blockY;
 
     SeenBox seen;
     bool pausedWhenAsked = false;
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, NewDuringAGamePausesFirstAndNoKeepsItPaused)
     EXPECT_EQ(seen.text, "You are already playing a game, starting a new game will stop the "
                          "current game!\nAre you sure you want to start a new game ?");
     EXPECT_TRUE(game().Paused());
-    EXPECT_EQ(game().BlockY, y);
+    EXPECT_EQ(game().blockY, y);
     EXPECT_EQ(window->menu().Item(Command::Pause)->text(), "Re&sume Game");
 }
 
@@ -179,12 +179,12 @@ TEST_F(MainWindowTest, NewDuringAGameAnsweredYesStartsAFreshGame)
 {
     ShowActive();
     QTest::keyClick(window.get(), Qt::Key_F2);
-    game().Points = 77;
+    game().points = 77;
     ModalAnswer answer({ModalAnswer::PressButton(QMessageBox::Yes)});
     window->menu().Item(Command::NewGame)->trigger();
     ASSERT_TRUE(answer.allAnswered());
     EXPECT_TRUE(game().Playing());
-    EXPECT_EQ(game().Points, 0);
+    EXPECT_EQ(game().points, 0);
     EXPECT_EQ(window->windowTitle(), "Brickvault");
 }
 
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, DropTimerTicksMoveTheBlock)
 {
     game().StartGame();
     window->dropTimer().setInterval(5); // faster than the game would, to keep the test short
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game().BlockY >= 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game().blockY >= 2; }, 5000));
 }
 
 TEST_F(MainWindowTest, TimerPeriodChangesOnlyWhenTheLevelChanges)

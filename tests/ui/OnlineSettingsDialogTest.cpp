@@ -22,11 +22,11 @@ namespace {
 OnlineSettings SomeOnlineSettings(bool online, bool proxy)
 {
     OnlineSettings s;
-    s.Submit = online;
-    s.AutomaticSubmit = true;
-    s.UseProxy = proxy;
-    s.ProxyServer = "proxy.example";
-    s.ProxyPort = 8080;
+    s.submit = online;
+    s.automaticSubmit = true;
+    s.useProxy = proxy;
+    s.proxyServer = "proxy.example";
+    s.proxyPort = 8080;
     return s;
 }
 
@@ -71,11 +71,11 @@ TEST_P(EnableRule, FollowsTheTwoBoxesAndKeepsState)
     EXPECT_EQ(EnabledStates(dlg), GetParam().enabled);
 
     const OnlineSettings back = dlg.EnteredSettings();
-    EXPECT_EQ(back.Submit, settings.Submit);
-    EXPECT_EQ(back.AutomaticSubmit, true);
-    EXPECT_EQ(back.UseProxy, settings.UseProxy);
-    EXPECT_EQ(back.ProxyServer, "proxy.example");
-    EXPECT_EQ(back.ProxyPort, 8080);
+    EXPECT_EQ(back.submit, settings.submit);
+    EXPECT_EQ(back.automaticSubmit, true);
+    EXPECT_EQ(back.useProxy, settings.useProxy);
+    EXPECT_EQ(back.proxyServer, "proxy.example");
+    EXPECT_EQ(back.proxyPort, 8080);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnableRule, ::testing::ValuesIn(kRuleCases),
@@ -127,7 +127,7 @@ TEST_P(PortFromFile, IsPulledIntoRange)
 {
     OnlineSettingsDialog dlg;
     auto settings = SomeOnlineSettings(true, true);
-    settings.ProxyPort = GetParam().port;
+    settings.proxyPort = GetParam().port;
     dlg.ShowSettings(settings);
     EXPECT_EQ(dlg.proxyPort->value(), GetParam().shown);
     EXPECT_EQ(dlg.proxyPort->text(), QString::number(GetParam().shown));
@@ -298,10 +298,10 @@ TEST(OnlineSettingsDialog, EditShowsTheSettingsAndKeepsEveryChange)
         ASSERT_TRUE(answer.allAnswered());
         EXPECT_EQ(enabledWhenShown, (std::vector<bool>{true, true, false, false, false, false}));
         EXPECT_EQ(proxyWhenShown, "proxy.example");
-        EXPECT_TRUE(settings.Submit);
-        EXPECT_TRUE(settings.AutomaticSubmit);
-        EXPECT_TRUE(settings.UseProxy);
-        EXPECT_EQ(settings.ProxyServer, "other.example");
-        EXPECT_EQ(settings.ProxyPort, 808);
+        EXPECT_TRUE(settings.submit);
+        EXPECT_TRUE(settings.automaticSubmit);
+        EXPECT_TRUE(settings.useProxy);
+        EXPECT_EQ(settings.proxyServer, "other.example");
+        EXPECT_EQ(settings.proxyPort, 808);
     }
 }

@@ -62,18 +62,18 @@ protected:
     void ExpectMusicFollowsTheGame(const char* after)
     {
         QTest::qWait(50);
-        const bool shouldPlay = game().Playing() && settings.MusicOn;
+        const bool shouldPlay = game().Playing() && settings.musicOn;
         EXPECT_EQ(music().Mode() == Mode::Playing, shouldPlay)
-            << "after " << after << ": Playing " << game().Playing() << ", MusicOn " << settings.MusicOn;
+            << "after " << after << ": Playing " << game().Playing() << ", MusicOn " << settings.musicOn;
     }
 
     void EndTheGame()
     {
         for (int y = 2; y < kWellHeight; ++y)
             for (int x = 0; x < kWellWidth; ++x)
-                game().PlayField[x][y] = x == (y % 2) ? 0 : 3;
-        game().BlockY = 0;
-        game().Points = 0; // does not enter the table: no name prompt
+                game().playField[x][y] = x == (y % 2) ? 0 : 3;
+        game().blockY = 0;
+        game().points = 0; // does not enter the table: no name prompt
         game().Tick();
         ASSERT_FALSE(game().Playing());
     }
@@ -193,11 +193,11 @@ TEST_F(SoundRules, CongratulationsPlayOnlyWithSoundOn)
     brickvault::GameEnd gameEnd(table, {nameDialog, sender, highScores}, *window, window.get());
     ModalAnswer answer({[](QWidget* modal) { modal->close(); return true; },
                         [](QWidget* modal) { modal->close(); return true; }});
-    settings.SoundOn = false;
+    settings.soundOn = false;
     gameEnd.Run(10, settings);
     EXPECT_TRUE(window->effects.empty()) << "not even congrats.wav";
 
-    settings.SoundOn = true;
+    settings.soundOn = true;
     gameEnd.Run(10, settings);
     EXPECT_EQ(window->effects, (std::vector<std::string>{"congrats.wav"}));
     EXPECT_TRUE(answer.allAnswered());
@@ -226,9 +226,9 @@ TEST_F(SoundRules, LoadingTheSettingsSetsTheCheckMarksAndConfirmsSoundOn)
         window->effects.clear();
         settings = ReadSettings("./settings.dat");
         window->SettingsLoaded();
-        EXPECT_EQ(settings.MusicOn, c.music) << (c.file ? *c.file : "no file");
+        EXPECT_EQ(settings.musicOn, c.music) << (c.file ? *c.file : "no file");
         EXPECT_EQ(window->menu().Item(Command::Music)->isChecked(), c.music);
-        EXPECT_EQ(settings.SoundOn, c.sound);
+        EXPECT_EQ(settings.soundOn, c.sound);
         EXPECT_EQ(window->menu().Item(Command::Sound)->isChecked(), c.sound);
         EXPECT_EQ(window->effects, c.effects);
     }

@@ -62,9 +62,9 @@ protected:
         brickvault::ScoreSubmission submission;
         submission.name = "Top Player";
         submission.score = 1234;
-        submission.online.UseProxy = true;
-        submission.online.ProxyServer = "127.0.0.1";
-        submission.online.ProxyPort = proxy.port();
+        submission.online.useProxy = true;
+        submission.online.proxyServer = "127.0.0.1";
+        submission.online.proxyPort = proxy.port();
         return submission;
     }
 
@@ -149,8 +149,8 @@ TEST_F(SubmitWindow, LooksAsDesigned)
     EXPECT_EQ(ProgressStrip(window)->geometry(), QRect(32, 32, 189, 15));
     EXPECT_EQ(SubmitTimer(window)->interval(), 1);
     EXPECT_FALSE(SubmitTimer(window)->isActive());
-    EXPECT_EQ(window.Client().TimeOut, 25000);
-    EXPECT_EQ(window.Client().Referer, "Harbrook Highscore submit");
+    EXPECT_EQ(window.Client().timeout, 25000);
+    EXPECT_EQ(window.Client().referer, "Harbrook Highscore submit");
 }
 
 TEST_F(SubmitWindow, SubmissionSendsOnceAndClosesWithOk)
@@ -202,15 +202,15 @@ TEST_F(SubmitWindow, WithoutTheProxySwitchTheProxyIsNotUsed)
     ASSERT_EQ(window.Send(submission), SubmissionOutcome::Sent);
     ASSERT_EQ(proxy.connections(), 1);
 
-    submission.online.UseProxy = false;
+    submission.online.useProxy = false;
     window.SetPhaseTimeLimit(5000);
     BoxAnswerer answerer(window);
     // Straight to this program's placeholder server, which nothing answers.
     EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     EXPECT_TRUE(answerer.seen.shown);
     EXPECT_EQ(proxy.connections(), 1) << "the second submission went through the proxy";
-    EXPECT_EQ(window.Client().Proxy, "");
-    EXPECT_EQ(window.Client().ProxyPort, 0);
+    EXPECT_EQ(window.Client().proxy, "");
+    EXPECT_EQ(window.Client().proxyPort, 0);
 }
 
 TEST_F(SubmitWindow, ErrorStatusClosesSilently)
@@ -230,7 +230,7 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
     brickvault::SubmitWindow window(&mainWindow_);
     LoopbackServer working(Behaviour::Answer);
     brickvault::ScoreSubmission submission = Through(working);
-    submission.online.ProxyPort = UnusedLoopbackPort(); // refused
+    submission.online.proxyPort = UnusedLoopbackPort(); // refused
 
     {
         BoxAnswerer answerer(window);
@@ -252,7 +252,7 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
     EXPECT_EQ(working.connections(), 0);
 
     // The next submission reads "Sending Score" with the animation running.
-    submission.online.ProxyPort = working.port();
+    submission.online.proxyPort = working.port();
     bool runningWhileSending = false;
     QString labelWhileSending;
     QTimer watch;
@@ -288,7 +288,7 @@ TEST_F(SubmitWindow, ProxyPortAbove65535EndsInSendError)
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
     brickvault::ScoreSubmission submission = Through(proxy);
-    submission.online.ProxyPort = 65536 + proxy.port();
+    submission.online.proxyPort = 65536 + proxy.port();
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     EXPECT_TRUE(answerer.seen.shown);
@@ -303,7 +303,7 @@ TEST_F(SubmitWindow, FailuresAreLoggedWithTheirCause)
     LoopbackServer proxy(Behaviour::Answer);
     brickvault::SubmitWindow window(&mainWindow_);
     brickvault::ScoreSubmission submission = Through(proxy);
-    submission.online.ProxyPort = 65536 + proxy.port();
+    submission.online.proxyPort = 65536 + proxy.port();
     BoxAnswerer answerer(window);
     EXPECT_EQ(window.Send(submission), SubmissionOutcome::Failed);
     ASSERT_TRUE(answerer.seen.shown);
