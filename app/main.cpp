@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ErrorBox.h"
 #include "GameProgram.h"
+#include "WindowSystem.h"
 
 #include <cstdio>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::ShowError: {
         // The launcher's message, for a player who started the game from a
         // menu and sees no terminal.
+        brickvault::ChooseWindowSystem();
         brickvault::BrickvaultApplication app(argc, argv);
         brickvault::ShowStandardErrorBox(QString::fromLocal8Bit(line.text.c_str()));
         return 0;
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Play:
         break;
     }
+    brickvault::ChooseWindowSystem();
     brickvault::BrickvaultApplication app(argc, argv);
     return brickvault::RunBrickvault();
 }

@@ -1,7 +1,7 @@
 // Feeds any bytes to the response reader whole, one byte at a time and in
 // random pieces: how the bytes arrive must not change what is read, before
-// or after the peer closes the connection. The bound on the head comes from
-// the input too, small enough for short inputs to reach it.
+// or after the peer closes the connection, and a kept field never holds
+// more than a line keeps.
 #include "FuzzCheck.h"
 #include "HttpResponseReader.h"
 
@@ -24,7 +24,6 @@ struct Outcome {
     QByteArray location;
     qint64 contentLength;
     qint64 bodyBytes;
-    bool headTooLarge;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -32,10 +31,10 @@ struct Outcome {
 Outcome OutcomeOf(const HttpResponseReader& reader)
 {
     return {reader.phase(), reader.status(), reader.linesDone(), reader.location(),
-            reader.contentLength(), reader.bodyBytes(), reader.headTooLarge()};
+            reader.contentLength(), reader.bodyBytes()};
 }
 
-void CheckSane(const Outcome& outcome, qsizetype responseSize, qsizetype maxHeadBytes)
+void CheckSane(const Outcome& outcome, qsizetype responseSize)
 {
     FUZZ_CHECK(outcome.status >= 0);
     FUZZ_CHECK(outcome.linesDone >= 0 && outcome.linesDone <= responseSize + 1);
@@ -43,16 +42,13 @@ void CheckSane(const Outcome& outcome, qsizetype responseSize, qsizetype maxHead
     FUZZ_CHECK(outcome.contentLength >= -1);
     if (outcome.contentLength >= 0)
         FUZZ_CHECK(outcome.bodyBytes <= outcome.contentLength);
-    // A head past the bound takes no more input, so there is no body.
-    if (outcome.headTooLarge)
-        FUZZ_CHECK(responseSize > maxHeadBytes && outcome.bodyBytes == 0);
+    FUZZ_CHECK(outcome.location.size() < HttpResponseReader::kMaxLineKept);
 }
 
 // The outcome once all pieces arrived, and again after the close.
-std::pair<Outcome, Outcome> Read(const QByteArray& response, qsizetype maxHeadBytes,
-                                 const std::vector<qsizetype>& pieces)
+std::pair<Outcome, Outcome> Read(const QByteArray& response, const std::vector<qsizetype>& pieces)
 {
-    HttpResponseReader reader(maxHeadBytes);
+    HttpResponseReader reader;
     qsizetype at = 0;
     for (qsizetype piece : pieces) {
         reader.Feed(response.constData() + at, piece);
@@ -71,17 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const std::uint32_t chunkingSeed = input.ConsumeIntegral<std::uint32_t>();
-    // A bound on the head that inputs of a few kilobytes can reach.
-    const auto maxHeadBytes = static_cast<qsizetype>(input.ConsumeIntegralInRange<int>(1, 4096));
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const QByteArray response(bytes.data(), static_cast<qsizetype>(bytes.size()));
 
-    const auto whole = Read(response, maxHeadBytes, {response.size()});
-    CheckSane(whole.first, response.size(), maxHeadBytes);
-    CheckSane(whole.second, response.size(), maxHeadBytes);
+    const auto whole = Read(response, {response.size()});
+    CheckSane(whole.first, response.size());
+    CheckSane(whole.second, response.size());
 
     std::vector<qsizetype> single(static_cast<std::size_t>(response.size()), 1);
-    FUZZ_CHECK(Read(response, maxHeadBytes, single) == whole);
+    FUZZ_CHECK(Read(response, single) == whole);
 
     std::minstd_rand random(chunkingSeed);
     for (int round = 0; round < 3; ++round) {
@@ -93,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pieces.push_back(piece);
             left -= piece;
         }
-        FUZZ_CHECK(Read(response, maxHeadBytes, pieces) == whole);
+        FUZZ_CHECK(Read(response, pieces) == whole);
     }
     return 0;
 }

@@ -18,10 +18,14 @@
 // server that stored the score never gets it twice. Cookies are ignored.
 //
 // Besides the limit of each phase, the whole request, redirects included,
-// ends as a failure once wholeTimeout has passed, and a response head
-// larger than HttpResponseReader::kMaxHeadBytes fails too: each header line
-// restarts its own limit, so without these a server sending header lines
-// steadily would keep the request going for ever.
+// ends as a failure once wholeTimeout has passed: each header line restarts
+// its own limit, so without it a server sending header lines steadily would
+// keep the request going for ever. A head of any size is read (with bounded
+// memory, see HttpResponseReader.h). One wait is not a failure: an answer
+// whose head came whole without a Content-Length ends only with the close,
+// and when the server holds the connection open instead, the body's limit
+// (or the whole request's) ends it as a complete answer; the server has
+// the request by then.
 #include "HttpExchange.h"
 
 #include <QString>

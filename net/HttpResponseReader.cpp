@@ -31,7 +31,7 @@ qint64 DecimalOr(const QByteArray& text, qint64 fallback)
 void HttpResponseReader::Feed(const char* data, qsizetype size)
 {
     qsizetype i = 0;
-    while (i < size && phase_ != Phase::Complete && !headTooLarge_) {
+    while (i < size && phase_ != Phase::Complete) {
         if (phase_ == Phase::Body) {
             qsizetype take = size - i;
             if (contentLength_ >= 0)
@@ -43,14 +43,7 @@ void HttpResponseReader::Feed(const char* data, qsizetype size)
             continue;
         }
         const char* end = static_cast<const char*>(memchr(data + i, '\n', size - i));
-        qsizetype stop = end ? (end - data) + 1 : size;
-        // The head may take up to its bound and not one byte more.
-        if (stop - i > maxHeadBytes_ - headBytes_) {
-            stop = i + (maxHeadBytes_ - headBytes_);
-            end = nullptr;
-            headTooLarge_ = true;
-        }
-        headBytes_ += stop - i;
+        const qsizetype stop = end ? (end - data) + 1 : size;
         const qsizetype room = kMaxLineKept - line_.size();
         if (room > 0)
             line_.append(data + i, qMin(room, stop - i));

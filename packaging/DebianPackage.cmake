@@ -31,6 +31,11 @@ set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 # place, so it is recommended.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
+# On a Wayland desktop the game runs on the desktop's X server (XWayland),
+# where it places its windows and draws them as under X, unless Qt's
+# Wayland plugin is installed (as on desktops that bring it along): then it
+# runs natively, which it supports, with the differences the README lists.
+set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS "qt6-wayland")
 
 # The score server, run as a systemd service. Qt SQL opens its drivers by
 # name: SQLite for the default database, PostgreSQL when asked for. The

@@ -35,7 +35,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 # The test that bounds the process's peak memory cannot pass while ASan's
 # quarantine holds freed memory back, so it runs on its own without one.
-peak_memory_tests='BodyIsDiscardedNotKept'
+peak_memory_tests='BodyIsDiscardedNotKept|AHeadOfHundredsOfMegabytesIsReadInBoundedMemory'
 # Packages are made from the plain build (test.sh checks that one), never
 # from this instrumented one.
 not_here='^Packaging\.DebianPackage$'
@@ -45,9 +45,15 @@ not_here='^Packaging\.DebianPackage$'
 # to check it, and the process has no descriptor left for one. The plain
 # build runs this test.
 not_here+='|^ScoreServerNetwork\.WaitsQuietlyWhileOutOfDescriptorsAndServesAgainAfterwards$'
-(cd "$asan_build" && ctest --output-on-failure -j"$jobs" -E "$peak_memory_tests|$not_here") || failed=1
+# The Wayland tests load Mesa's driver through Qt's Wayland plugin; what it
+# keeps at exit is told apart from our own leaks by the library that loaded
+# it, which only the slow unwinding finds (see lsan.supp).
+wayland_tests='^Wayland\.'
+(cd "$asan_build" && ctest --output-on-failure -j"$jobs" -E "$peak_memory_tests|$wayland_tests|$not_here") || failed=1
 (cd "$asan_build" && ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=0 \
   ctest --output-on-failure -R "$peak_memory_tests") || failed=1
+(cd "$asan_build" && ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 \
+  ctest --output-on-failure -R "$wayland_tests") || failed=1
 
 # --- ThreadSanitizer -----------------------------------------------------------
 # The audio library runs threads of its own (SDL's audio thread, the idle

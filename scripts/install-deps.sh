@@ -40,6 +40,9 @@ tests=(
   chromium
   # a real window manager and its window properties, for the window tests
   openbox x11-utils
+  # a real Wayland compositor (headless) with Qt's Wayland platform plugin,
+  # for the Wayland tests, and its X server for the XWayland comparison
+  weston qt6-wayland xwayland
   # the package's checks: desktop entry, AppStream metainfo, lintian
   desktop-file-utils appstream lintian
   # the score server's systemd unit: systemd-analyze verify and security, and

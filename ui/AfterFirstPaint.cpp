@@ -15,7 +15,8 @@ public:
         : QObject(window), action_(std::move(action))
     {
         window->installEventFilter(this);
-        QTimer::singleShot(fallbackMs, this, [this] { Run(); });
+        if (fallbackMs != kNoFallback)
+            QTimer::singleShot(fallbackMs, this, [this] { Run(); });
     }
 
 protected:

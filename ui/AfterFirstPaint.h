@@ -8,6 +8,9 @@
 
 namespace brickvault {
 
+// A fallback time that never comes: the action waits for the paint alone.
+inline constexpr int kNoFallback = -1;
+
 // The action runs from the event loop once window's first paint has been
 // handled, or after fallbackMs if no paint comes (a window that starts
 // hidden or minimised); exactly once either way, and not at all if the

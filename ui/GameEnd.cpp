@@ -8,6 +8,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 namespace brickvault {
 namespace {
 
@@ -30,8 +32,9 @@ bool PlayerWantsToSubmit(QWidget* parent)
 
 } // namespace
 
-GameEnd::GameEnd(HighScoreTable& table, Windows windows, GameView& sounds, QWidget* parent)
-    : table_(table), windows_(windows), sounds_(sounds), parent_(parent)
+GameEnd::GameEnd(HighScoreTable& table, Windows windows, GameView& sounds, QWidget* parent,
+                 std::function<void()> saveTable)
+    : table_(table), windows_(windows), sounds_(sounds), parent_(parent), saveTable_(std::move(saveTable))
 {
 }
 
@@ -47,6 +50,10 @@ void GameEnd::Run(int points, const Settings& settings)
         return;
 
     table_.InsertAt(table_.Rank(points), ToWindows1252(answer.name), points);
+    // On disk before the submission, which can wait long for its server:
+    // a session that dies from here on keeps the new entry.
+    if (saveTable_)
+        saveTable_();
     if (settings.online.submit)
         Submit(points, answer.name, settings.online);
     windows_.highScores.ShowTable(table_);

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace brickvault {
@@ -26,7 +28,10 @@ public:
     };
 
     // `sounds` plays the congratulation; `parent` owns the submit question.
-    GameEnd(HighScoreTable& table, Windows windows, GameView& sounds, QWidget* parent);
+    // `saveTable` puts the table on disk; it runs right after a name is
+    // added, before anything else can go wrong, and reports its own errors.
+    GameEnd(HighScoreTable& table, Windows windows, GameView& sounds, QWidget* parent,
+            std::function<void()> saveTable);
 
     // Runs the end of a game that scored `points`, under the settings as
     // the player has them now. A score that does not enter the table ends
@@ -40,6 +45,7 @@ private:
     Windows windows_;
     GameView& sounds_;
     QWidget* parent_;
+    std::function<void()> saveTable_;
     // A name the player typed and then chose not to add, offered again at
     // the next prompt; an added name is not.
     QString declinedName_;

@@ -14,6 +14,7 @@
 #include "QuitOnSignals.h"
 #include "ScoreServer.h"
 #include "SubmitWindow.h"
+#include "UiLog.h"
 
 #include <QApplication>
 
@@ -41,7 +42,8 @@ GameProgram::GameProgram(std::unique_ptr<RandomSource> random)
     onlineScoresNotice_ = std::make_unique<OnlineScoresNotice>(owner);
 
     gameEnd_ = std::make_unique<GameEnd>(
-        highScores_, GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner);
+        highScores_, GameEnd::Windows{*nameDialog_, *submitWindow_, *highScoresWindow_}, *owner, owner,
+        [this] { SaveHighScores(); });
     ConnectMainWindow();
 }
 
@@ -60,7 +62,7 @@ GameProgram::~GameProgram()
     submitWindow_.reset();
     RunHandler([this] { SaveSettings(); });
     onlineSettingsDialog_.reset();
-    RunHandler([this] { highScores_.Save(kHighScoreFile); });
+    SaveHighScores();
     mainWindow_.reset();
 }
 
@@ -73,9 +75,7 @@ void GameProgram::ConnectMainWindow()
     QObject::connect(window, &MainWindow::gameEnded, receiver, [this](int points) {
         gameEnd_->Run(points, settings_);
     });
-    QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] {
-        highScores_.Reset(); // written to the file at exit, with everything else
-    });
+    QObject::connect(window, &MainWindow::highScoresResetConfirmed, receiver, [this] { ResetHighScores(); });
     window->OnCommand(Command::HighScores, receiver, [this] { highScoresWindow_->ShowTable(highScores_); });
     // No cancel: every change made in the dialog stays.
     window->OnCommand(Command::OnlineSetup, receiver,
@@ -110,6 +110,20 @@ void GameProgram::SaveSettings()
     WriteSettings(kSettingsFile, settings_);
 }
 
+void GameProgram::SaveHighScores()
+{
+    RunHandler([this] { highScores_.Save(kHighScoreFile); });
+}
+
+void GameProgram::ResetHighScores()
+{
+    const std::string before = highScores_.FileBytes();
+    highScores_.Reset();
+    // A table that was empty already leaves the file alone.
+    if (highScores_.FileBytes() != before)
+        SaveHighScores();
+}
+
 void GameProgram::AbortSubmission()
 {
     if (submitWindow_) // gone early in shutdown
@@ -125,6 +139,10 @@ int RunGameProgram(GameProgram& program, QuitOnSignals& quitOnSignals)
     window.show();
     // The start-up sound waits for the first paint (see RunBrickvault).
     RunAfterFirstPaint(&window, [] { audio::AudioOutput::Instance().ReleaseBackgroundStart(); });
+    // Whoever watches the start (a test, someone looking into a desktop
+    // where the window does not come up) learns when it is on screen: a
+    // paint comes only once the window system has shown the window.
+    RunAfterFirstPaint(&window, [] { qCDebug(lcUi) << "main window shown and painted"; }, kNoFallback);
     const int exitCode = QApplication::exec();
     // Shutdown follows and undoes the windows: no request is left to end.
     quitOnSignals.BeforeClosingWindows({});

@@ -2,10 +2,13 @@
 // The program: the player's high-score table and settings, and the seven
 // windows that show and change them. The settings are read once, at start,
 // and written once, at exit; in between this object holds the only copy,
-// which the windows read and change. The windows are made in a fixed order,
-// because the table and the settings are loaded as they are made and the
-// first showing depends on both, and they are undone in the reverse order,
-// which writes the settings and then the high scores.
+// which the windows read and change. The high-score table is read at start
+// and written at exit too, and also at once whenever a name enters it or a
+// reset changes it, so that a session that dies loses no score entered.
+// The windows are made in a fixed order, because the table and the
+// settings are loaded as they are made and the first showing depends on
+// both, and they are undone in the reverse order, which writes the settings
+// and then the high scores.
 
 #include "HighScoreTable.h"
 #include "RandomSource.h"
@@ -49,6 +52,10 @@ public:
 private:
     void LoadSettings();
     void SaveSettings();
+    // Writes the table now; a failure is shown in the standard error box,
+    // the table stays in memory and shutdown writes it again.
+    void SaveHighScores();
+    void ResetHighScores();
     void ConnectMainWindow();
     void FirstShown();
 

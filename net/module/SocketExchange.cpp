@@ -32,12 +32,15 @@ public:
     }
     QEventLoop& loop() { return loop_; }
 
-    // Returns false once the phase's deadline has passed; throws when the
-    // whole request has run out of time or was aborted.
-    bool WaitOnce(const QDeadlineTimer& phaseDeadline)
+    // What the end of the whole request's time means for a wait.
+    enum class RequestLimit { Fails, EndsThePhase };
+
+    // Returns false once the phase's deadline has passed (or the request's,
+    // when that ends the phase); throws when the whole request has run out
+    // of time or was aborted.
+    bool WaitOnce(const QDeadlineTimer& phaseDeadline, RequestLimit requestLimit = RequestLimit::Fails)
     {
-        ThrowIfAbortedOrOverdue();
-        if (phaseDeadline.hasExpired())
+        if (!StillWaiting(phaseDeadline, requestLimit))
             return false;
         const QDeadlineTimer deadline = qMin(phaseDeadline, requestDeadline_);
         timer_.start(static_cast<int>(qBound<qint64>(1, deadline.remainingTime(), qint64(1) << 30)));
@@ -47,17 +50,24 @@ public:
         if (abortSwitch_)
             abortSwitch_->SetWaitingLoop(nullptr);
         timer_.stop();
-        ThrowIfAbortedOrOverdue();
+        if (abortSwitch_ && abortSwitch_->aborted())
+            throw HttpError("request aborted");
+        if (requestDeadline_.hasExpired() && requestLimit == RequestLimit::Fails)
+            throw HttpError("request took longer than its overall limit");
         return true;
     }
 
 private:
-    void ThrowIfAbortedOrOverdue() const
+    bool StillWaiting(const QDeadlineTimer& phaseDeadline, RequestLimit requestLimit) const
     {
         if (abortSwitch_ && abortSwitch_->aborted())
             throw HttpError("request aborted");
-        if (requestDeadline_.hasExpired())
-            throw HttpError("request took longer than its overall limit");
+        if (requestDeadline_.hasExpired()) {
+            if (requestLimit == RequestLimit::Fails)
+                throw HttpError("request took longer than its overall limit");
+            return false;
+        }
+        return !phaseDeadline.hasExpired();
     }
 
     QEventLoop loop_;
@@ -167,8 +177,6 @@ HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
                 break;
             reader.Feed(chunk, got);
         }
-        if (reader.headTooLarge())
-            throw HttpError("response head too large");
         if (reader.complete())
             break;
         // The status line, each header line and the whole body each get
@@ -187,8 +195,21 @@ HttpResponseSummary RunSocketExchange(const QString& host, std::uint16_t port,
             reader.PeerClosed();
             break;
         }
-        if (!wait.WaitOnce(phaseDeadline))
+        // A head that has come whole without a length leaves only the close
+        // to end the body. A server that holds the connection open has
+        // still answered, and has the score: running out of time here ends
+        // the answer, not the request as a failure.
+        const bool bodyWithoutLength =
+            reader.phase() == HttpResponseReader::Phase::Body && reader.contentLength() < 0;
+        if (!wait.WaitOnce(phaseDeadline, bodyWithoutLength ? LocalWait::RequestLimit::EndsThePhase
+                                                            : LocalWait::RequestLimit::Fails)) {
+            if (bodyWithoutLength) {
+                qCDebug(lcNet) << "no length and no close after" << reader.bodyBytes()
+                               << "bytes of body; the answer ends here";
+                break;
+            }
             throw HttpError(std::string(PhaseName(reader.phase())) + " timed out");
+        }
     }
     socket.abort();
     return {reader.status(), reader.location()};

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, DialogCommand, ::testing::Values(
     DialogKey{"ViewOnlineHighScores", Qt::Key_F10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramFixture, ResetHighScoresAnsweredYesResetsTheTableButNotTheFileUntilExit)
+TEST_F(ProgramFixture, ResetHighScoresAnsweredYesResetsTheTableAndTheFileAtOnce)
 {
     WriteFile("highscore.dat", [] {
         QByteArray record(28, '\0');
@@ -71,7 +71,7 @@ TEST_F(ProgramFixture, ResetHighScoresAnsweredYesResetsTheTableButNotTheFileUnti
     EXPECT_EQ(question.icon, int(QMessageBox::Question));
     EXPECT_EQ(program->highScores()[1].Name(), "Nobody");
     EXPECT_EQ(program->highScores()[1].Score(), 0);
-    EXPECT_EQ(ReadFile("highscore.dat").mid(1, 3), "Ann");
+    EXPECT_EQ(ReadFile("highscore.dat").mid(0, 7), QByteArray("\x06Nobody"));
     Stop();
     EXPECT_EQ(ReadFile("highscore.dat").mid(0, 7), QByteArray("\x06Nobody"));
 }

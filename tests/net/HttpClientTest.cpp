@@ -6,6 +6,8 @@
 #include "LoopbackServer.h"
 #include "support/LogCapture.h"
 
+#include <QElapsedTimer>
+
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -237,13 +239,54 @@ TEST(HttpClient, CompleteContentLengthEndsAKeptAliveResponse)
     EXPECT_TRUE(EventuallyTrue([&] { return proxy.closedConnections() == 1; }));
 }
 
-TEST(HttpClient, KeptAliveResponseWithoutContentLengthStillWaitsForTheClose)
+// A head without a Content-Length leaves only the close to end the body.
+// A server that holds the connection open instead has still answered:
+// when the body's limit (or the whole request's) runs out, the answer ends
+// there, silently, and the connection is closed. A body that stops short
+// of the length its head gave is a failure still.
+TEST(HttpClient, AnAnswerWithoutLengthHeldOpenEndsAsCompleteAtTheLimit)
 {
-    LoopbackServer server(Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\n\r\nhello");
-    HttpClient http;
-    http.timeout = 300;
-    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
-    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
+    struct Case {
+        const char* what;
+        LoopbackServer::Behaviour behaviour;
+        QByteArray answer;
+        int timeout;
+        int wholeTimeout;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"a short body, then nothing", Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\n\r\nhello", 300,
+         120000, ""},
+        {"the head alone", Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\nServer: x\r\n\r\n", 300,
+         120000, ""},
+        {"a body without end", Behaviour::EndlessBody, {}, 300, 120000, ""},
+        {"the whole request's limit first", Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\n\r\nhello",
+         60000, 400, ""},
+        {"a body short of its length", Behaviour::AnswerAndKeepOpen,
+         "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nhello", 300, 120000, "body timed out"},
+        {"a head not yet ended", Behaviour::AnswerAndKeepOpen, "HTTP/1.0 200 OK\r\nServer: x\r\n", 300,
+         120000, "header line timed out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackServer server(c.behaviour, c.answer);
+        HttpClient http;
+        http.timeout = c.timeout;
+        http.wholeTimeout = c.wholeTimeout;
+        QElapsedTimer clock;
+        clock.start();
+        std::string failure;
+        {
+            brickvault::testing::LogCapture log;
+            failure = FailureOf(http, Local(server, "/"));
+            if (c.failure.empty()) {
+                EXPECT_EQ(log.Count("brickvault.net.warning"), 0) << log.All().toStdString();
+            }
+        }
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_GE(clock.elapsed(), std::min(c.timeout, c.wholeTimeout)) << "it waited for the close first";
+        EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
+    }
 }
 
 TEST(HttpClient, HeadersThatNeverEndFailAfterTheLimit)
@@ -266,18 +309,52 @@ TEST(HttpClient, AHeadOfFiveHundredHeaderLinesIsRead)
     EXPECT_EQ(server.connections(), 1);
 }
 
-TEST(HttpClient, HeadSentSteadilyWithoutEndFailsAtItsSize)
+namespace {
+// Peak and current resident memory of this process, in bytes.
+qint64 StatusValue(const char* key)
 {
-    // Each line comes well within its own limit and the overall limit is
-    // far off: only the bound on the head's size ends it, after some 64
-    // lines of 1 KiB. The server would give up after a million lines.
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+} // namespace
+
+TEST(HttpClient, HeadSentSteadilyWithoutEndFailsAtTheOverallLimit)
+{
+    // Each line comes well within its own limit: only the limit of the
+    // whole request ends it, long after the head has passed 64 KiB. The
+    // server would give up after a million lines.
     LoopbackServer server(Behaviour::TrickleHeaders);
     server.trickleLines = 1000000;
     server.trickleLineBytes = 1024;
     HttpClient http;
-    EXPECT_EQ(FailureOf(http, Local(server, "/")), "response head too large");
+    http.wholeTimeout = 1500;
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "request took longer than its overall limit");
     EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
-    EXPECT_LE(server.headerLinesSent() * 1024, 2 * HttpResponseReader::kMaxHeadBytes);
+    EXPECT_GT(server.headerLinesSent() * 1024, 2 * 64 * 1024);
+}
+
+TEST(HttpClient, AHeadOfHundredsOfMegabytesIsReadInBoundedMemory)
+{
+    // 256 MiB of header lines, then the fields the client uses, then a
+    // body of the length given there on a connection held open: only the
+    // length, read after all the rest, can end this answer.
+    LoopbackServer server(Behaviour::BigHead);
+    server.bigHeadBytes = 256ll * 1024 * 1024;
+    server.bigHeadEnd = "Content-Length: 6\r\n\r\nthanks";
+    const qint64 residentBefore = StatusValue("VmRSS:");
+    ASSERT_GT(residentBefore, 0);
+    HttpClient http;
+    http.timeout = 60000;
+    EXPECT_EQ(FailureOf(http, Local(server, "/")), "");
+    EXPECT_GE(server.headBytesSent(), server.bigHeadBytes);
+    // Had the head been kept, the peak would have grown by its whole size.
+    EXPECT_LT(StatusValue("VmHWM:"), residentBefore + 64ll * 1024 * 1024);
+    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
 }
 
 TEST(HttpClient, WholeRequestEndsAtItsOverallLimit)
@@ -326,30 +403,6 @@ TEST(HttpClient, AbortEndsARunningRequestAtOnce)
     http.Abort();
     EXPECT_NO_THROW(http.Get(Local(working, "/")));
 }
-
-TEST(HttpClient, EndlessBodyFailsAfterTheLimit)
-{
-    LoopbackServer server(Behaviour::EndlessBody);
-    HttpClient http;
-    http.timeout = 500;
-    EXPECT_THROW(http.Get(Local(server, "/")), HttpError);
-    EXPECT_GT(server.bodyBytesSent(), 0);
-    EXPECT_TRUE(EventuallyTrue([&] { return server.closedConnections() == 1; }));
-}
-
-namespace {
-// Peak and current resident memory of this process, in bytes.
-qint64 StatusValue(const char* key)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong() * 1024;
-    return -1;
-}
-} // namespace
 
 TEST(HttpClient, BodyIsDiscardedNotKept)
 {

@@ -94,22 +94,22 @@ QByteArray HeadOfSize(qsizetype bytes, int lines)
 
 } // namespace
 
-TEST(HttpResponseReader, HeadIsBoundedByItsSizeNotItsLineCount)
+TEST(HttpResponseReader, AHeadOfAnySizeIsReadToItsEnd)
 {
-    constexpr qsizetype kBound = HttpResponseReader::kMaxHeadBytes;
     struct Case {
         qsizetype bytes;
         int lines;
-        bool tooLarge;
     };
+    // Short heads, heads around 64 KiB, and heads far beyond, of few long
+    // lines and of many short ones.
     const Case cases[] = {
-        {19, 0, false},          {5000, 500, false},      {kBound, 500, false},
-        {kBound, 8000, false},   {kBound + 1, 500, true}, {kBound + 1, 1, true},
-        {4 * kBound, 100, true},
+        {19, 0},         {5000, 500},      {64 * 1024, 500},  {64 * 1024 + 1, 500},
+        {64 * 1024 + 1, 1}, {4 * 64 * 1024, 100}, {1024 * 1024, 40000},
     };
     for (const Case& c : cases) {
-        const QByteArray head = HeadOfSize(c.bytes, c.lines);
-        ASSERT_EQ(head.size(), c.bytes);
+        // The fields the client reads come last, after all the others.
+        const QByteArray fields = "Location: /late\r\nContent-Length: 4\r\n";
+        const QByteArray head = HeadOfSize(c.bytes, c.lines).chopped(2) + fields + "\r\n";
         for (const qsizetype piece : {head.size() + 4, qsizetype(1), qsizetype(1000)}) {
             const QByteArray response = head + "body";
             HttpResponseReader reader;
@@ -117,28 +117,28 @@ TEST(HttpResponseReader, HeadIsBoundedByItsSizeNotItsLineCount)
                 reader.Feed(response.mid(at, piece));
             const std::string what = std::to_string(c.bytes) + " bytes in " +
                 std::to_string(c.lines) + " lines, pieces of " + std::to_string(piece);
-            EXPECT_EQ(reader.headTooLarge(), c.tooLarge) << what;
-            EXPECT_EQ(reader.phase(), c.tooLarge ? Phase::Headers : Phase::Body) << what;
-            EXPECT_EQ(reader.bodyBytes(), c.tooLarge ? 0 : 4) << what;
-            if (!c.tooLarge) {
-                EXPECT_EQ(reader.linesDone(), 1 + c.lines + 1) << what;
-            }
+            EXPECT_TRUE(reader.complete()) << what;
+            EXPECT_EQ(reader.status(), 200) << what;
+            EXPECT_EQ(reader.location(), "/late") << what;
+            EXPECT_EQ(reader.contentLength(), 4) << what;
+            EXPECT_EQ(reader.bodyBytes(), 4) << what;
+            EXPECT_EQ(reader.linesDone(), 1 + c.lines + 2 + 1) << what;
         }
     }
 }
 
-TEST(HttpResponseReader, BoundGivenToTheReaderCountsTheWholeHead)
+TEST(HttpResponseReader, ALongLineKeepsOnlyItsStartAndTheNextLineCounts)
 {
-    HttpResponseReader closed(100);
-    closed.Feed(HeadOfSize(102, 3).chopped(2)); // no empty line: the close ends it
-    closed.PeerClosed();
-    EXPECT_TRUE(closed.complete());
-    EXPECT_FALSE(closed.headTooLarge());
-    EXPECT_EQ(closed.status(), 200);
-
-    HttpResponseReader over(100);
-    over.Feed(HeadOfSize(101, 3));
-    EXPECT_TRUE(over.headTooLarge());
-    over.PeerClosed();
-    EXPECT_TRUE(over.headTooLarge());
+    constexpr qsizetype kKept = HttpResponseReader::kMaxLineKept;
+    HttpResponseReader reader;
+    reader.Feed("HTTP/1.0 302 Found\r\n");
+    // A Location longer than what is kept, arriving in small pieces.
+    const QByteArray longValue = "/" + QByteArray(3 * kKept, 'a');
+    const QByteArray line = "Location: " + longValue + "\r\n";
+    for (qsizetype at = 0; at < line.size(); at += 100)
+        reader.Feed(line.mid(at, 100));
+    reader.Feed("Content-Length: 2\r\n\r\nok");
+    EXPECT_TRUE(reader.complete());
+    EXPECT_EQ(reader.location(), longValue.left(kKept - QByteArray("Location: ").size()));
+    EXPECT_EQ(reader.contentLength(), 2);
 }

@@ -66,6 +66,11 @@ void LoopbackServer::Respond(QTcpSocket* socket, int index)
         socket->write(trickleStatusLine);
         Trickle(socket, 0);
         break;
+    case Behaviour::BigHead:
+        socket->write("HTTP/1.0 200 OK\r\n");
+        connect(socket, &QTcpSocket::bytesWritten, this, [=, this] { FeedHead(socket); });
+        FeedHead(socket);
+        break;
     }
 }
 
@@ -109,6 +114,26 @@ void LoopbackServer::FeedBody(QTcpSocket* socket)
         }
         socket->write(chunk);
         bodyBytesSent_ += chunk.size();
+    }
+}
+
+// Header lines of 1 KiB in 64 KiB pieces, written as the client takes them.
+void LoopbackServer::FeedHead(QTcpSocket* socket)
+{
+    static const QByteArray lines = [] {
+        const QByteArray line = "X-Pad: " + QByteArray(1024 - 9, 'p') + "\r\n";
+        return line.repeated(64);
+    }();
+    if (socket->state() != QAbstractSocket::ConnectedState || headEndSent_)
+        return;
+    while (socket->bytesToWrite() < 4 * lines.size()) {
+        if (headBytesSent_ >= bigHeadBytes) {
+            socket->write(bigHeadEnd);
+            headEndSent_ = true;
+            return;
+        }
+        socket->write(lines);
+        headBytesSent_ += lines.size();
     }
 }
 

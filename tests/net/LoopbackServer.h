@@ -23,6 +23,8 @@ public:
         TrickleHeaders,       // trickleStatusLine, then trickleLines header lines
                               // (padded to trickleLineBytes), one every
                               // trickleIntervalMs, then close
+        BigHead,              // a status line, bigHeadBytes of header lines as
+                              // fast as they are taken, then bigHeadEnd; stays open
     };
 
     explicit LoopbackServer(Behaviour behaviour,
@@ -43,6 +45,9 @@ public:
     int trickleIntervalMs = 1;
     int trickleLineBytes = 0;
     int headerLinesSent() const { return headerLinesSent_; } // over all connections
+    qint64 bigHeadBytes = 1024 * 1024;
+    QByteArray bigHeadEnd = "\r\n";
+    qint64 headBytesSent() const { return headBytesSent_; }
 
 private:
     void Accept();
@@ -51,6 +56,7 @@ private:
     void FeedBody(QTcpSocket* socket);
     void ResetSoon(QTcpSocket* socket);
     void Trickle(QTcpSocket* socket, int linesSent);
+    void FeedHead(QTcpSocket* socket);
 
     Behaviour behaviour_;
     QList<QByteArray> answers_;
@@ -60,6 +66,8 @@ private:
     int closed_ = 0;
     qint64 bodyBytesSent_ = 0;
     int headerLinesSent_ = 0;
+    qint64 headBytesSent_ = 0;
+    bool headEndSent_ = false;
 };
 
 // A loopback port on which nothing listens (taken, then released).

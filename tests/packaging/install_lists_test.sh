@@ -31,7 +31,8 @@ test_list=$(list_for "$source/test.sh")
 hardening_list=$(list_for "$source/scripts/hardening.sh")
 
 test_tools=(libgtest-dev libbenchmark-dev postgresql-15 tinyproxy chromium lintian wrk
-            xvfb xdotool openbox x11-utils appstream desktop-file-utils systemd man-db)
+            xvfb xdotool openbox x11-utils weston qt6-wayland xwayland appstream desktop-file-utils
+            systemd man-db)
 for tool in "${test_tools[@]}"; do
   grep -qx "$tool" <<< "$run_list" && fail "./run.sh installs the test tool $tool"
   grep -qx "$tool" <<< "$package_list" && fail "scripts/package.sh installs the test tool $tool"

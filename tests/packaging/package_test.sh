@@ -94,6 +94,9 @@ check_package "$game_deb" brickvault games game \
 [[ "$(dpkg-deb -f "$game_deb" Depends)" != *soundfont* ]] || fail "brickvault depends on a soundfont"
 [[ "$(dpkg-deb -f "$game_deb" Recommends)" == "timgm6mb-soundfont | fluid-soundfont-gm" ]] \
   || fail "brickvault recommends: $(dpkg-deb -f "$game_deb" Recommends)"
+# Native Wayland is the desktop's choice: suggested, never pulled in.
+[[ "$(dpkg-deb -f "$game_deb" Suggests)" == "qt6-wayland" ]] \
+  || fail "brickvault suggests: $(dpkg-deb -f "$game_deb" Suggests)"
 dpkg-deb -c "$game_deb" | awk '$6 == "./usr/games/brickvault" && $1 == "-rwxr-xr-x" {ok=1} END {exit !ok}' \
   || fail "the launcher is not an executable in /usr/games"
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace brickvault::testing {
 
@@ -10,8 +11,8 @@ namespace {
 constexpr int kPollMs = 10;
 }
 
-ModalAnswer::ModalAnswer(std::vector<Step> steps, int deadlineMs)
-    : steps_(std::move(steps)), remainingPolls_(deadlineMs / kPollMs)
+ModalAnswer::ModalAnswer(std::vector<Step> steps, int deadlineMs, Readiness readiness)
+    : steps_(std::move(steps)), remainingPolls_(deadlineMs / kPollMs), readiness_(readiness)
 {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswer::Poll);
     timer_.start(kPollMs);
@@ -53,7 +54,12 @@ void ModalAnswer::Poll()
     // would: answered before the window system's activation of it arrives,
     // a closed dialog would take that activation over afterwards.
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || !modal->isActiveWindow())
+    if (!modal || !modal->isVisible())
+        return;
+    const bool up = readiness_ == Readiness::Active
+        ? modal->isActiveWindow()
+        : modal->windowHandle() && modal->windowHandle()->isExposed();
+    if (!up)
         return;
     if (steps_[next_](modal)) {
         ++next_;

@@ -26,7 +26,14 @@ public:
     // has dealt with the window (closed it).
     using Step = std::function<bool(QWidget* modal)>;
 
-    explicit ModalAnswer(std::vector<Step> steps, int deadlineMs = 10000);
+    // When a modal window counts as up: once it is the active window, as a
+    // player meets it; or once the window system shows it, for a window
+    // system that gives this process no keyboard focus (a compositor
+    // without input devices).
+    enum class Readiness { Active, Exposed };
+
+    explicit ModalAnswer(std::vector<Step> steps, int deadlineMs = 10000,
+                         Readiness readiness = Readiness::Active);
     ~ModalAnswer() override;
 
     // A message box step that records the box and presses the button with
@@ -43,6 +50,7 @@ private:
     std::size_t next_ = 0;
     QTimer timer_;
     int remainingPolls_;
+    Readiness readiness_;
     bool timedOut_ = false;
 };
 

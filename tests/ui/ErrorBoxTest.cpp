@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -46,4 +48,30 @@ TEST(StandardErrorBox, RunHandlerShowsTheErrorAndReturns)
     RunHandler([] { throw std::runtime_error("File access denied"); });
     EXPECT_TRUE(answer.allAnswered());
     EXPECT_EQ(seen.text, "File access denied.");
+}
+
+// Right after a dialog closes no window may be active yet; the box still
+// belongs to the main window, so that a window system that places a box by
+// its owner puts it over the game.
+TEST(StandardErrorBox, WithNoWindowActiveTheBoxBelongsToTheOpenMainWindow)
+{
+    QMainWindow main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    {
+        // Once a dialog has closed, no window is active here until the
+        // window system says so.
+        QDialog dialog(&main);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        dialog.exec();
+    }
+    QWidget* owner = nullptr;
+    ModalAnswer answer({[&](QWidget* modal) {
+        owner = modal->parentWidget();
+        return ModalAnswer::PressButton(QMessageBox::Ok)(modal);
+    }});
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ShowStandardErrorBox("Disk full");
+    EXPECT_TRUE(answer.allAnswered());
+    EXPECT_EQ(owner, &main);
 }

@@ -162,6 +162,20 @@ TEST(FirstShowing, ActionAfterFirstPaintFallsBackToATimerForAWindowNeverShown)
     EXPECT_EQ(runs, 1) << "the first paint after the fallback ran it again";
 }
 
+TEST(FirstShowing, ActionWithoutFallbackWaitsForThePaintHoweverLong)
+{
+    QWidget window;
+    int runs = 0;
+    RunAfterFirstPaint(&window, [&] { ++runs; }, kNoFallback);
+    QTest::qWait(1200); // past the default fallback time
+    EXPECT_EQ(runs, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 100 && runs == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(FirstShowing, ActionAfterFirstPaintIsDroppedWithItsWindow)
 {
     int runs = 0;

@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace brickvault;
 using brickvault::testing::ModalAnswer;
@@ -53,7 +55,8 @@ protected:
         sender = std::make_unique<SubmitWindow>(window.get());
         highScores = std::make_unique<HighScoresWindow>(window.get());
         gameEnd = std::make_unique<GameEnd>(table, GameEnd::Windows{*nameDialog, *sender, *highScores},
-                                            *window, window.get());
+                                            *window, window.get(),
+                                            [this] { savedTables.push_back(table.FileBytes()); });
         QObject::connect(window.get(), &MainWindow::gameEnded, window.get(),
                          [this](int points) { gameEnd->Run(points, settings); });
         window->show();
@@ -151,6 +154,8 @@ protected:
     std::unique_ptr<GameEnd> gameEnd;
     bool tableShown = false;
     QImage tableImage;
+    // The table as it was each time GameEnd asked for it to be saved.
+    std::vector<std::string> savedTables;
 };
 
 } // namespace
@@ -224,6 +229,7 @@ TEST_F(GameEndProcedure, DontAddItInsertsNothingSendsNothingAndKeepsTheTypedName
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no table, no submission";
     EXPECT_EQ(proxy.connections(), 0);
     EXPECT_EQ(table[1].Name(), "Nobody");
+    EXPECT_TRUE(savedTables.empty()) << "an unchanged table is not saved";
 
     SeenPrompt next;
     ModalAnswer answers({AnswerNameDialog("", false, &next)});
@@ -282,6 +288,7 @@ TEST_F(GameEndProcedure, AnEmptyNameIsLikeDontAddIt)
     EndGameWithPoints(300);
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(table[1].Score(), 0);
+    EXPECT_TRUE(savedTables.empty());
 }
 
 TEST_F(GameEndProcedure, AScoreThatDoesNotEnterShowsNothing)
@@ -336,4 +343,27 @@ TEST_F(GameEndProcedure, WithoutTheProxySwitchTheFilledInProxyIsNotUsed)
     EXPECT_EQ(table[1].Name(), "Cy");
     EXPECT_EQ(table[1].Score(), 120);
     EXPECT_TRUE(tableShown);
+}
+
+// The table goes to disk as soon as the name is in it: before the question
+// whether to send, before the submission (which can wait long for its
+// server) and before the table is shown, and once.
+TEST_F(GameEndProcedure, TheTableIsSavedOnceRightAfterTheNameIsAdded)
+{
+    LoopbackServer proxy(LoopbackServer::Behaviour::Answer);
+    SendThrough(proxy, false);
+    std::size_t savesAtTheQuestion = 0;
+    ModalAnswer answers({AnswerNameDialog("Di", true),
+                         [&](QWidget* modal) {
+                             savesAtTheQuestion = savedTables.size();
+                             return ModalAnswer::PressButton(QMessageBox::Yes)(modal);
+                         },
+                         CloseHighScoreWindow()});
+    EndGameWithPoints(260);
+    ASSERT_TRUE(answers.allAnswered());
+    EXPECT_EQ(savesAtTheQuestion, 1u);
+    ASSERT_EQ(savedTables.size(), 1u) << "neither the submission nor the table saves again";
+    EXPECT_EQ(savedTables[0], table.FileBytes());
+    EXPECT_EQ(table[1].Name(), "Di");
+    EXPECT_EQ(proxy.connections(), 1);
 }

@@ -190,7 +190,7 @@ TEST_F(SoundRules, CongratulationsPlayOnlyWithSoundOn)
     NameDialog nameDialog(window.get());
     SubmitWindow sender(window.get());
     HighScoresWindow highScores(window.get());
-    brickvault::GameEnd gameEnd(table, {nameDialog, sender, highScores}, *window, window.get());
+    brickvault::GameEnd gameEnd(table, {nameDialog, sender, highScores}, *window, window.get(), {});
     ModalAnswer answer({[](QWidget* modal) { modal->close(); return true; },
                         [](QWidget* modal) { modal->close(); return true; }});
     settings.soundOn = false;
