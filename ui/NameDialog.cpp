@@ -14,7 +14,7 @@ namespace brickvault {
 // Each control is named, so that a test can find it as the player sees it.
 NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Congratulations"));
+    setWindowTitle(tr("Congratulations"));
     // A fixed border with no title-bar buttons at all: the buttons are the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(313, 231);
@@ -24,7 +24,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 297, 177);
 
-    titleLabel_ = new QLabel(QStringLiteral("You have a highscore!"), this);
+    titleLabel_ = new QLabel(tr("You have a highscore!"), this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setGeometry(24, 24, 265, 33);
     QFont big = DialogFont();
@@ -34,7 +34,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     titleLabel_->setFont(big);
     titleLabel_->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
 
-    pointsLabel_ = new QLabel(QStringLiteral("Points: 0"), this);
+    pointsLabel_ = new QLabel(tr("Points: %1").arg(0), this);
     pointsLabel_->setObjectName(QStringLiteral("pointsLabel"));
     pointsLabel_->setGeometry(16, 80, 281, 24);
     pointsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -43,7 +43,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     points.setBold(true);
     pointsLabel_->setFont(points);
 
-    promptLabel_ = new QLabel(QStringLiteral("Please Enter Your initials below"), this);
+    promptLabel_ = new QLabel(tr("Please Enter Your initials below"), this);
     promptLabel_->setObjectName(QStringLiteral("promptLabel"));
     promptLabel_->move(88, 120);
 
@@ -55,13 +55,13 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     nameField_->setGeometry(32, 144, 257, 21);
     nameField_->setMaxLength(protocol::kMaxNameLength);
 
-    addButton_ = new QPushButton(QStringLiteral("Add My Score"), this);
+    addButton_ = new QPushButton(tr("Add My Score"), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
     addButton_->setGeometry(55, 196, 90, 25);
     addButton_->setDefault(true);
     connect(addButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    dontAddButton_ = new QPushButton(QStringLiteral("Don't Add it"), this);
+    dontAddButton_ = new QPushButton(tr("Don't Add it"), this);
     dontAddButton_->setObjectName(QStringLiteral("dontAddButton"));
     dontAddButton_->setGeometry(167, 196, 90, 25);
     dontAddButton_->setAutoDefault(true); // Enter on the focused button presses it
@@ -75,7 +75,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 
 NameDialog::Answer NameDialog::AskName(int points, const QString& offered)
 {
-    pointsLabel_->setText(QStringLiteral("Points: %1").arg(points));
+    pointsLabel_->setText(tr("Points: %1").arg(points));
     // Setting the same text again would only cost the field its undo history.
     if (nameField_->text() != offered)
         nameField_->setText(offered);

@@ -1,0 +1,143 @@
+#include "PlayerLanguage.h"
+
+#include "LoadableModule.h"
+#include "UiLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdlib>
+
+namespace brickvault {
+namespace {
+
+// A translation file's name: brickvault_de.qm.
+QString GameFileName(const QString& language)
+{
+    return QStringLiteral("brickvault_%1.qm").arg(language);
+}
+
+// The locale category that chooses the language of messages.
+QString MessagesLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return QString::fromLocal8Bit(value);
+    }
+    return QStringLiteral("C");
+}
+
+bool IsCLocale(const QString& name)
+{
+    // "C", "POSIX", and "C.UTF-8" with its encoding.
+    const QString base = name.section(u'.', 0, 0).section(u'@', 0, 0);
+    return base == u"C" || base == u"POSIX";
+}
+
+bool Serves(const QLocale& translation, bool namesTerritory, const QLocale& wanted)
+{
+    if (translation.language() != wanted.language())
+        return false;
+    if (!namesTerritory || translation.territory() == wanted.territory())
+        return true;
+    // Chinese is written in two scripts: the one matters, not the country.
+    return translation.language() == QLocale::Chinese && translation.script() == wanted.script();
+}
+
+} // namespace
+
+QStringList ShippedLanguages()
+{
+    return QStringLiteral(BRICKVAULT_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
+
+QStringList WantedLanguages()
+{
+    if (IsCLocale(MessagesLocale()))
+        return {};
+    return QLocale::system().uiLanguages();
+}
+
+QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped)
+{
+    for (const QString& tag : wanted) {
+        const QLocale locale(tag);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return {};
+        for (const QString& language : shipped)
+            if (Serves(QLocale(language), language.contains(u'_'), locale))
+                return language;
+    }
+    return {};
+}
+
+QString TranslationsFolder()
+{
+    const QString beside = QString::fromStdString(ModulePath("translations"));
+    if (beside.isEmpty())
+        return {};
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir::cleanPath(QFileInfo(beside).path() + u'/' + QStringLiteral(BRICKVAULT_INSTALLED_TRANSLATIONS));
+}
+
+PlayerLanguage::PlayerLanguage() = default;
+
+PlayerLanguage::PlayerLanguage(const QString& language, const QString& folder, const QString& qtFolder)
+{
+    if (language.isEmpty())
+        return;
+    auto game = std::make_unique<QTranslator>();
+    const QString path = folder + u'/' + GameFileName(language);
+    if (!game->load(path) || game->isEmpty()) {
+        qCWarning(lcUi).noquote() << "the translation" << path
+                                  << "is missing, damaged or empty; the game speaks English";
+        return;
+    }
+    language_ = language;
+    game_ = std::move(game);
+    // Qt's own texts in the same language; without them (the package that
+    // brings them is only recommended) its buttons stay English.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language, qtFolder))
+        qt_ = std::move(qt);
+    else
+        qCDebug(lcUi).noquote() << "no Qt translation into" << language << "in" << qtFolder;
+    qCDebug(lcUi).noquote() << "language" << language << "from" << path;
+}
+
+PlayerLanguage::~PlayerLanguage() = default;
+
+std::unique_ptr<PlayerLanguage> PlayerLanguage::FromLocale()
+{
+    const QString language = ChooseLanguage(WantedLanguages(), ShippedLanguages());
+    if (language.isEmpty())
+        return std::make_unique<PlayerLanguage>();
+    return std::make_unique<PlayerLanguage>(language, TranslationsFolder(),
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString PlayerLanguage::Translate(const char* context, const char* source) const
+{
+    if (game_) {
+        const QString translated = game_->translate(context, source);
+        if (!translated.isNull())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
+void PlayerLanguage::Install(QCoreApplication& application)
+{
+    if (qt_)
+        application.installTranslator(qt_.get());
+    if (game_)
+        application.installTranslator(game_.get());
+}
+
+} // namespace brickvault
