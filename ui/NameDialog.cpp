@@ -9,7 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace brickvault {
+namespace {
+
+constexpr int kPointsHeight = 24;
+
+} // namespace
 
 // Each control is named, so that a test can find it as the player sees it.
 NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
@@ -36,7 +43,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 
     pointsLabel_ = new QLabel(tr("Points: %1").arg(0), this);
     pointsLabel_->setObjectName(QStringLiteral("pointsLabel"));
-    pointsLabel_->setGeometry(16, 80, 281, 24);
+    pointsLabel_->setGeometry(16, 80, 281, kPointsHeight);
     pointsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont points = DialogFont();
     points.setPixelSize(20);
@@ -76,6 +83,10 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 NameDialog::Answer NameDialog::AskName(int points, const QString& offered)
 {
     pointsLabel_->setText(tr("Points: %1").arg(points));
+    // Chinese and Japanese glyphs stand taller in their line than the
+    // design face's: the label takes the height the text needs, from the
+    // free space below it.
+    pointsLabel_->resize(pointsLabel_->width(), std::max(kPointsHeight, pointsLabel_->sizeHint().height()));
     // Setting the same text again would only cost the field its undo history.
     if (nameField_->text() != offered)
         nameField_->setText(offered);

@@ -10,7 +10,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 namespace brickvault {
 namespace {
@@ -38,6 +41,27 @@ bool IsCLocale(const QString& name)
     const QString base = name.section(u'.', 0, 0).section(u'@', 0, 0);
     return base == u"C" || base == u"POSIX";
 }
+
+// Qt's translation for the texts of its widgets in the game's windows: the
+// standard buttons, an edit field's and a spin box's menus, key names, the
+// layout direction. Texts Qt hands the program itself, such as a socket's
+// error, stay English: they end up in the log.
+class QtWidgetTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        static constexpr std::string_view kWidgetContexts[] = {
+            "QPlatformTheme", "QMessageBox", "QDialogButtonBox", "QDialog", "QLineEdit",
+            "QWidgetTextControl", "QUnicodeControlCharacterMenu", "QAbstractSpinBox", "QShortcut",
+            "QScrollBar", "QWidget", "QApplication", "QGuiApplication", "CloseButton",
+            "QAccessibleActionInterface"};
+        if (!context || std::find(std::begin(kWidgetContexts), std::end(kWidgetContexts),
+                                  std::string_view(context)) == std::end(kWidgetContexts))
+            return {};
+        return QTranslator::translate(context, source, disambiguation, n);
+    }
+};
 
 bool Serves(const QLocale& translation, bool namesTerritory, const QLocale& wanted)
 {
@@ -103,7 +127,7 @@ PlayerLanguage::PlayerLanguage(const QString& language, const QString& folder, c
     game_ = std::move(game);
     // Qt's own texts in the same language; without them (the package that
     // brings them is only recommended) its buttons stay English.
-    auto qt = std::make_unique<QTranslator>();
+    auto qt = std::make_unique<QtWidgetTexts>();
     if (qt->load(QStringLiteral("qtbase_") + language, qtFolder))
         qt_ = std::move(qt);
     else

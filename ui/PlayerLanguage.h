@@ -1,8 +1,9 @@
 #pragma once
 // The player's language. The game's texts are written in English; a
 // translation (a .qm file made from translations/*.ts) gives them in another
-// language, and Qt's own translation gives the standard buttons (Yes, No) in
-// the same one. The language comes from the locale: LANGUAGE's list, LC_ALL,
+// language, and Qt's own translation gives its widgets' texts (the standard
+// buttons Yes and No, an edit field's menu) in the same one; the texts Qt
+// gives the program, such as a socket's error, stay English for the log. The language comes from the locale: LANGUAGE's list, LC_ALL,
 // LC_MESSAGES and LANG, as QLocale::system() reads them. The C and POSIX
 // locales, English, and a language the game has no translation into leave
 // every text as written, and then nothing is loaded at all.

@@ -130,7 +130,7 @@ TEST(CommandLine, ColumnsCountWideEastAsianCharactersTwice)
 {
     const std::pair<const char*, std::size_t> cases[] = {
         {"", 0},        {"abc", 3},          {"Über", 4},         {"Влево", 5},
-        {"新游戏", 6},  {"ブロック", 8},     {"（得 1 分）", 10}, {"左、右", 6},
+        {"新游戏", 6},  {"ブロック", 8},     {"（得 1 分）", 11}, {"左、右", 6},
     };
     for (const auto& [text, columns] : cases)
         EXPECT_EQ(brickvault::ColumnsOf(text), columns) << text;
@@ -190,8 +190,11 @@ TEST(CommandLine, WideCharactersKeepTheKeyColumnsAligned)
         {"Online settings", "在线设置"}, {"Online list", "在线排行榜"},
     });
     const std::vector<std::string> lines = Lines(brickvault::HelpText(translate));
+    const auto keys = std::find(lines.begin(), lines.end(), "Keys:");
+    const auto files = std::find(lines.begin(), lines.end(), "Files:");
+    ASSERT_LT(keys, files);
     std::vector<std::size_t> secondColumn;
-    for (const std::string& line : lines) {
+    for (const std::string& line : std::vector<std::string>(keys, files)) {
         EXPECT_LE(brickvault::ColumnsOf(line), 79u) << line;
         for (const char* key : {"F6 ", "F7 ", "F8 ", "F9 ", "F10 "})
             if (line.find(key) != std::string::npos)

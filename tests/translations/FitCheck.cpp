@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace brickvault::testing {
@@ -49,6 +52,44 @@ QString WithoutAccessKey(QString text)
     return text;
 }
 
+// The rows of `text` that get ink, laid out in a box of `size` as drawn with
+// `flags` from its top: a font's line box (taller for Chinese and Japanese
+// than the glyphs in it) may be cut as long as no ink is.
+std::pair<int, int> InkRows(const QFont& font, QSize size, int flags, const QString& text)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), size), (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop, text);
+    painter.end();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+// Whether text whose line boxes are `needed` high, placed in `room` as
+// `flags` align it, keeps all its ink inside the room's height.
+bool InkFitsHeight(const QFont& font, const QRect& room, int flags, const QString& text, int width, int needed)
+{
+    if (needed <= room.height())
+        return true;
+    int top = room.top();
+    if (flags & Qt::AlignBottom)
+        top = room.bottom() + 1 - needed;
+    else if (flags & Qt::AlignVCenter)
+        top = room.top() + (room.height() - needed) / 2;
+    const auto [first, last] = InkRows(font, QSize(width, needed), flags, text);
+    return first < 0 || (top + first >= room.top() && top + last <= room.bottom());
+}
+
 // A label's text must fit its contents rectangle; checks it, and gives the
 // part of the label the text covers.
 QRect CheckLabel(const QLabel* label, QStringList& problems)
@@ -60,19 +101,28 @@ QRect CheckLabel(const QLabel* label, QStringList& problems)
             problems << name + QStringLiteral(": %1 px of text in %2 px").arg(gap->TextHeight()).arg(label->height());
         if (!label->rect().contains(gap->GapRect()))
             problems << name + QLatin1String(": the link's place lies outside the text");
-        return label->rect();
+        return QRect(0, 0, label->width(), gap->TextHeight());
     }
+    // Where QLabel draws its text: its contents less the margin and, on the
+    // sides it is aligned to, the indent.
     const QFontMetrics metrics(label->font());
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    QRect needed = metrics.boundingRect(contents, flags, label->text());
-    if (label->wordWrap())
-        needed.setHeight(std::max(needed.height(), label->heightForWidth(label->width())));
-    if (needed.width() > contents.width())
-        problems << name + QStringLiteral(" is %1 px wide in %2 px").arg(needed.width()).arg(contents.width());
-    if (needed.height() > contents.height())
-        problems << name + QStringLiteral(" is %1 px high in %2 px").arg(needed.height()).arg(contents.height());
-    return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
-                               needed.size().boundedTo(contents.size()), contents);
+    QRect room = contents.adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = metrics.horizontalAdvance(u'x') - 2 * label->margin();
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (indent > 0) {
+        room.adjust(alignment & Qt::AlignLeft ? indent : 0, alignment & Qt::AlignTop ? indent : 0,
+                    alignment & Qt::AlignRight ? -indent : 0, alignment & Qt::AlignBottom ? -indent : 0);
+    }
+    const int flags = int(alignment) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = metrics.boundingRect(room, flags, label->text());
+    if (needed.width() > room.width())
+        problems << name + QStringLiteral(" is %1 px wide in %2 px").arg(needed.width()).arg(room.width());
+    if (!InkFitsHeight(label->font(), room, flags, label->text(), room.width(), needed.height()))
+        problems << name + QStringLiteral(" is %1 px high in %2 px").arg(needed.height()).arg(room.height());
+    return QStyle::alignedRect(label->layoutDirection(), alignment, needed.size().boundedTo(room.size()), room);
 }
 
 QRect CheckButton(const QAbstractButton* button, QStringList& problems)
@@ -91,7 +141,8 @@ QRect CheckButton(const QAbstractButton* button, QStringList& problems)
     const QString name = Quoted(button->text());
     if (width > contents.width())
         problems << name + QStringLiteral(" is %1 px wide in %2 px").arg(width).arg(contents.width());
-    if (metrics.height() > contents.height())
+    if (!InkFitsHeight(button->font(), contents, Qt::AlignVCenter | Qt::TextShowMnemonic, button->text(),
+                       std::max(width, 1), metrics.height()))
         problems << name + QStringLiteral(" is %1 px high in %2 px").arg(metrics.height()).arg(contents.height());
     if (checkBox) {
         QRect text = contents;
@@ -129,7 +180,8 @@ QStringList TextsThatDoNotFit(QWidget* window)
     std::vector<TextArea> texts;
     std::vector<TextArea> controls;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(window))
+        // A window of its own (a message box over this one) is checked on its own.
+        if (widget->window() != window || !widget->isVisibleTo(window))
             continue;
         QRect local;
         QString text;

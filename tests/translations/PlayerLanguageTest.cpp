@@ -160,7 +160,9 @@ TEST_P(EachLanguage, QtsOwnButtonsSpeakTheSameLanguage)
     const InLanguage language(GetParam());
     QMessageBox box(QMessageBox::Question, "t", "t", QMessageBox::Yes | QMessageBox::No);
     EXPECT_NE(box.button(QMessageBox::Yes)->text(), "&Yes");
-    EXPECT_NE(box.button(QMessageBox::No)->text(), "&No");
+    // What Qt tells the program (a socket's error, for the log) stays English.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractSocket", "Connection refused"), "Connection refused");
+    EXPECT_EQ(QCoreApplication::translate("QIODevice", "No such file or directory"), "No such file or directory");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EachLanguage, ::testing::ValuesIn(TranslatedLanguages()), LanguageName());

@@ -44,7 +44,7 @@ TsFile Read(const QString& path)
         if (!xml.isStartElement())
             continue;
         if (xml.name() == u"TS")
-            file.language = xml.attributes().value(u"language").toString();
+            file.language = xml.attributes().value(QLatin1String("language")).toString();
         else if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
@@ -52,7 +52,7 @@ TsFile Read(const QString& path)
         else if (xml.name() == u"source")
             message.source = xml.readElementText();
         else if (xml.name() == u"translation") {
-            message.type = xml.attributes().value(u"type").toString();
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
             message.translation = xml.readElementText();
             file.messages.push_back(message);
         }
@@ -109,9 +109,10 @@ TEST_P(TranslationFile, KeepsTheIndentOfTheCommandLineTexts)
         return found;
     };
     for (const Message& message : file.messages)
-        if (message.context == u"brickvault::CommandLine" && message.source.startsWith(QLatin1String("  ")))
+        if (message.context == u"brickvault::CommandLine" && message.source.startsWith(QLatin1String("  "))) {
             for (qsizetype indent : indents(message.translation))
                 EXPECT_EQ(indent, 2) << message.translation.toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::ValuesIn(TranslatedLanguages()),

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,33 +64,38 @@ protected:
         QDir::setCurrent(previousFolder);
     }
 
-    // Records what does not fit in `shown`, under `what`.
+    // Records what does not fit in `shown`, under `what`. With
+    // BRICKVAULT_FIT_PICTURES naming a folder, each window checked is also
+    // saved there as a picture, to look at.
     void Check(const QString& what, QWidget* shown)
     {
         for (const QString& problem : TextsThatDoNotFit(shown))
             problems << what + QLatin1String(": ") + problem;
+        if (const QString folder = qEnvironmentVariable("BRICKVAULT_FIT_PICTURES"); !folder.isEmpty()) {
+            QString name = QString::fromStdString(GetParam()) + u'-' + what + QLatin1String(".png");
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
+            shown->grab().save(QDir(folder).filePath(name));
+        }
     }
 
-    // A step that checks the modal window and then closes it with `close`.
-    ModalAnswer::Step CheckThen(const QString& what, std::function<void(QWidget*)> close)
+    // A step that waits for a modal window of class `Window`, checks it and
+    // then closes it with `close`.
+    template <class Window>
+    ModalAnswer::Step CheckThen(const QString& what, std::function<void(Window*)> close)
     {
         return [this, what, close](QWidget* modal) {
-            Check(what, modal);
-            close(modal);
+            auto* window = qobject_cast<Window*>(modal);
+            if (!window)
+                return false; // the one before is still on its way out
+            Check(what, window);
+            close(window);
             return true;
         };
     }
 
-    static void Press(QWidget* modal, QMessageBox::StandardButton button)
+    ModalAnswer::Step CheckBox(const QString& what, QMessageBox::StandardButton button)
     {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-        box->button(button)->click();
-    }
-
-    static std::function<void(QWidget*)> Pressing(QMessageBox::StandardButton button)
-    {
-        return [button](QWidget* modal) { Press(modal, button); };
+        return CheckThen<QMessageBox>(what, [button](QMessageBox* box) { box->button(button)->click(); });
     }
 
     // Runs `open`, which shows modal windows, answering them with `steps`.
@@ -141,10 +147,10 @@ TEST_P(WindowFit, TheMainWindowItsMenusAndItsPanel)
 
 TEST_P(WindowFit, TheQuestionsOfTheMainWindow)
 {
-    Answering({CheckThen("reset question", Pressing(QMessageBox::No))},
+    Answering({CheckBox("reset question", QMessageBox::No)},
               [this] { window->Run(Command::ResetHighScores); });
     window->game().StartGame();
-    Answering({CheckThen("new game question", Pressing(QMessageBox::No))},
+    Answering({CheckBox("new game question", QMessageBox::No)},
               [this] { window->Run(Command::NewGame); });
     window->game().Abandon();
     ExpectEverythingFits();
@@ -152,14 +158,14 @@ TEST_P(WindowFit, TheQuestionsOfTheMainWindow)
 
 TEST_P(WindowFit, TheMessageBoxes)
 {
-    Answering({CheckThen("first-run notice", Pressing(QMessageBox::Ok))},
+    Answering({CheckBox("first-run notice", QMessageBox::Ok)},
               [this] { ShowFirstRunNotice(&*window); });
-    Answering({CheckThen("file error", Pressing(QMessageBox::Ok))}, [] {
+    Answering({CheckBox("file error", QMessageBox::Ok)}, [] {
         RunHandler([] { throw FileError::UnableToWrite("./highscore.dat"); });
     });
-    Answering({CheckThen("unknown error", Pressing(QMessageBox::Ok))}, [] { RunHandler([] { throw 1; }); });
+    Answering({CheckBox("unknown error", QMessageBox::Ok)}, [] { RunHandler([] { throw 1; }); });
     for (const char* message : kLauncherMessages)
-        Answering({CheckThen(QString::fromUtf8(message), Pressing(QMessageBox::Ok))}, [message] {
+        Answering({CheckBox(QString::fromUtf8(message), QMessageBox::Ok)}, [message] {
             ShowStandardErrorBox(LauncherMessage(message, {"highscore.dat", "/home/player/.local/share/brickvault"}));
         });
     ExpectEverythingFits();
@@ -167,11 +173,11 @@ TEST_P(WindowFit, TheMessageBoxes)
 
 TEST_P(WindowFit, TheDialogsOfTheMenu)
 {
-    const auto closeDialog = [](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); };
+    const auto closeDialog = [](QDialog* dialog) { dialog->accept(); };
     AboutBox about(&*window);
-    Answering({CheckThen("about box", closeDialog)}, [&] { about.exec(); });
+    Answering({CheckThen<AboutBox>("about box", closeDialog)}, [&] { about.exec(); });
     OnlineScoresNotice notice(&*window);
-    Answering({CheckThen("online scores notice", closeDialog)}, [&] { notice.exec(); });
+    Answering({CheckThen<OnlineScoresNotice>("online scores notice", closeDialog)}, [&] { notice.exec(); });
 
     // The settings with everything switched on, so that nothing is greyed.
     OnlineSettingsDialog online(&*window);
@@ -179,7 +185,7 @@ TEST_P(WindowFit, TheDialogsOfTheMenu)
     values.submit = values.automaticSubmit = values.useProxy = true;
     values.proxyServer = "proxy.example.org";
     values.proxyPort = 65535;
-    Answering({CheckThen("online settings", [](QWidget* modal) { modal->close(); })},
+    Answering({CheckThen<OnlineSettingsDialog>("online settings", [](QDialog* dialog) { dialog->close(); })},
               [&] { online.Edit(values); });
     ExpectEverythingFits();
 }
@@ -195,12 +201,12 @@ TEST_P(WindowFit, TheEndOfAGame)
     settings.online.submit = true;
     settings.online.automaticSubmit = false;
 
-    const auto addName = [](QWidget* modal) {
-        modal->findChild<QLineEdit*>("nameField")->setText("WWWWWWWWWWWWWWWWWWWW");
-        modal->findChild<QPushButton*>("addButton")->click();
+    const auto addName = [](NameDialog* dialog) {
+        dialog->findChild<QLineEdit*>("nameField")->setText("WWWWWWWWWWWWWWWWWWWW");
+        dialog->findChild<QPushButton*>("addButton")->click();
     };
-    Answering({CheckThen("name dialog", addName), CheckThen("submit question", Pressing(QMessageBox::No)),
-               CheckThen("high scores", [](QWidget* modal) { modal->close(); })},
+    Answering({CheckThen<NameDialog>("name dialog", addName), CheckBox("submit question", QMessageBox::No),
+               CheckThen<HighScoresWindow>("high scores", [](QDialog* dialog) { dialog->close(); })},
               [&] { gameEnd.Run(999999, settings); });
 
     // A submission that fails at once: the proxy's port is closed.
@@ -212,9 +218,9 @@ TEST_P(WindowFit, TheEndOfAGame)
     submission.online.useProxy = true;
     submission.online.proxyServer = "127.0.0.1";
     submission.online.proxyPort = port;
-    Answering({CheckThen("send error", [this](QWidget* modal) {
-                   Check("sending window, failed", modal->parentWidget());
-                   Press(modal, QMessageBox::Ok);
+    Answering({CheckThen<QMessageBox>("send error", [this](QMessageBox* box) {
+                   Check("sending window, failed", box->parentWidget());
+                   box->button(QMessageBox::Ok)->click();
                })},
               [&] { EXPECT_EQ(sender.Send(submission), SubmissionOutcome::Failed); });
     Check("sending window", &sender);
