@@ -246,6 +246,7 @@ If you want to submit the score automaticly everytime or disable online highscor
 then you can set these settings in online highscores - setup menu.
 If you use a proxy server you will have to specify it there also!
 Do you want to submit your score to the online highscore list now?</source>
+        <extracomment>Names the Setup item of the online menu, as the menu is translated.</extracomment>
         <translation>Brickvault kann Ihren Highscore an die Online-Bestenliste von Harbrook senden.
 Wenn Sie Ihre Punkte jedes Mal automatisch senden oder das Senden abschalten möchten oder kein Internet haben,
 können Sie das im Menü „Online-Bestenliste → Einrichten“ einstellen.
@@ -362,6 +363,7 @@ Möchten Sie Ihre Punkte jetzt an die Online-Bestenliste senden?</translation>
     </message>
     <message>
         <source>Resume Game</source>
+        <extracomment>The Pause item while a game is paused; it may share Pause&apos;s access key.</extracomment>
         <translation>&amp;Fortsetzen</translation>
     </message>
 </context>
@@ -406,6 +408,7 @@ Möchten Sie wirklich ein neues Spiel starten?</translation>
     </message>
     <message>
         <source>Please Enter Your initials below</source>
+        <extracomment>The name field takes only A-Z, a-z, 0-9 and blanks.</extracomment>
         <translation>Bitte geben Sie unten Ihre Initialen ein</translation>
     </message>
     <message>
@@ -421,10 +424,12 @@ Möchten Sie wirklich ein neues Spiel starten?</translation>
     <name>brickvault::OnlineScoresNotice</name>
     <message>
         <source>To view the online highscores you will have to browse to the</source>
+        <extracomment>The maker&apos;s name, a link, follows this text after a blank.</extracomment>
         <translation>Für die Online-Bestenliste besuchen Sie die Homepage von</translation>
     </message>
     <message>
         <source>homepage and select your language. When the main menu is loaded click on the my software button and choose games in the submenu. </source>
+        <extracomment>Follows the maker&apos;s name (a link) after a blank. &quot;my software&quot; and &quot;games&quot; name a button and a submenu of the maker&apos;s web site.</extracomment>
         <translation>und wählen Ihre Sprache. Klicken Sie im Hauptmenü auf „Meine Software“ und wählen Sie im Untermenü „Spiele“. </translation>
     </message>
     <message>
@@ -468,10 +473,12 @@ Möchten Sie wirklich ein neues Spiel starten?</translation>
     </message>
     <message>
         <source>Note: High scores are only submitted online if you got an</source>
+        <extracomment>The first line of a two-line note (about 230 to 281 pixels); the next text starts its second line.</extracomment>
         <translation>Hinweis: Online gesendet werden nur Punkte, die es in die</translation>
     </message>
     <message>
         <source>ofline High score !!!!</source>
+        <extracomment>The note&apos;s second line: a new entry in the local high scores.</extracomment>
         <translation>Offline-Bestenliste schaffen!</translation>
     </message>
     <message>

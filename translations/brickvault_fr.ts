@@ -246,6 +246,7 @@ If you want to submit the score automaticly everytime or disable online highscor
 then you can set these settings in online highscores - setup menu.
 If you use a proxy server you will have to specify it there also!
 Do you want to submit your score to the online highscore list now?</source>
+        <extracomment>Names the Setup item of the online menu, as the menu is translated.</extracomment>
         <translation>Brickvault peut envoyer votre score à la liste des meilleurs scores en ligne de Harbrook.
 Si vous voulez envoyer votre score automatiquement à chaque fois, désactiver l&apos;envoi en ligne ou si vous n&apos;avez pas Internet,
 vous pouvez régler cela dans le menu «&#xa0;Scores en ligne → Paramètres&#xa0;».
@@ -362,6 +363,7 @@ Voulez-vous envoyer votre score à la liste en ligne maintenant&#xa0;?</translat
     </message>
     <message>
         <source>Resume Game</source>
+        <extracomment>The Pause item while a game is paused; it may share Pause&apos;s access key.</extracomment>
         <translation>&amp;Reprendre</translation>
     </message>
 </context>
@@ -406,6 +408,7 @@ Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Please Enter Your initials below</source>
+        <extracomment>The name field takes only A-Z, a-z, 0-9 and blanks.</extracomment>
         <translation>Entrez vos initiales ci-dessous</translation>
     </message>
     <message>
@@ -421,10 +424,12 @@ Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     <name>brickvault::OnlineScoresNotice</name>
     <message>
         <source>To view the online highscores you will have to browse to the</source>
+        <extracomment>The maker&apos;s name, a link, follows this text after a blank.</extracomment>
         <translation>Pour voir les scores en ligne, rendez-vous sur le site de</translation>
     </message>
     <message>
         <source>homepage and select your language. When the main menu is loaded click on the my software button and choose games in the submenu. </source>
+        <extracomment>Follows the maker&apos;s name (a link) after a blank. &quot;my software&quot; and &quot;games&quot; name a button and a submenu of the maker&apos;s web site.</extracomment>
         <translation>et choisissez votre langue. Dans le menu principal, cliquez sur le bouton «&#xa0;Mes logiciels&#xa0;» puis choisissez «&#xa0;Jeux&#xa0;» dans le sous-menu. </translation>
     </message>
     <message>
@@ -468,10 +473,12 @@ Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Note: High scores are only submitted online if you got an</source>
+        <extracomment>The first line of a two-line note (about 230 to 281 pixels); the next text starts its second line.</extracomment>
         <translation>Remarque&#xa0;: un score n&apos;est envoyé en ligne que s&apos;il entre</translation>
     </message>
     <message>
         <source>ofline High score !!!!</source>
+        <extracomment>The note&apos;s second line: a new entry in the local high scores.</extracomment>
         <translation>dans les meilleurs scores locaux&#xa0;!</translation>
     </message>
     <message>

@@ -244,6 +244,7 @@ If you want to submit the score automaticly everytime or disable online highscor
 then you can set these settings in online highscores - setup menu.
 If you use a proxy server you will have to specify it there also!
 Do you want to submit your score to the online highscore list now?</source>
+        <extracomment>Names the Setup item of the online menu, as the menu is translated.</extracomment>
         <translation>Brickvault では、ハイスコアを Harbrook のオンラインハイスコア一覧に送信できます。
 毎回自動で送信したい場合、オンライン送信を無効にしたい場合、インターネットに接続していない場合は、
 「オンラインスコア → 設定」メニューで設定を変更できます。
@@ -360,6 +361,7 @@ Do you want to submit your score to the online highscore list now?</source>
     </message>
     <message>
         <source>Resume Game</source>
+        <extracomment>The Pause item while a game is paused; it may share Pause&apos;s access key.</extracomment>
         <translation>再開(&amp;S)</translation>
     </message>
 </context>
@@ -404,6 +406,7 @@ Are you sure you want to start a new game ?</source>
     </message>
     <message>
         <source>Please Enter Your initials below</source>
+        <extracomment>The name field takes only A-Z, a-z, 0-9 and blanks.</extracomment>
         <translation>イニシャルを半角英数字で入力</translation>
     </message>
     <message>
@@ -419,10 +422,12 @@ Are you sure you want to start a new game ?</source>
     <name>brickvault::OnlineScoresNotice</name>
     <message>
         <source>To view the online highscores you will have to browse to the</source>
+        <extracomment>The maker&apos;s name, a link, follows this text after a blank.</extracomment>
         <translation>オンラインスコアを見るには、</translation>
     </message>
     <message>
         <source>homepage and select your language. When the main menu is loaded click on the my software button and choose games in the submenu. </source>
+        <extracomment>Follows the maker&apos;s name (a link) after a blank. &quot;my software&quot; and &quot;games&quot; name a button and a submenu of the maker&apos;s web site.</extracomment>
         <translation>のホームページで言語を選び、メインメニューの「マイソフトウェア」ボタンから「ゲーム」を選びます。 </translation>
     </message>
     <message>
@@ -466,10 +471,12 @@ Are you sure you want to start a new game ?</source>
     </message>
     <message>
         <source>Note: High scores are only submitted online if you got an</source>
+        <extracomment>The first line of a two-line note (about 230 to 281 pixels); the next text starts its second line.</extracomment>
         <translation>注意：ハイスコアがオンライン送信されるのは、</translation>
     </message>
     <message>
         <source>ofline High score !!!!</source>
+        <extracomment>The note&apos;s second line: a new entry in the local high scores.</extracomment>
         <translation>ローカルハイスコアに入ったときだけです。</translation>
     </message>
     <message>

@@ -245,6 +245,7 @@ If you want to submit the score automaticly everytime or disable online highscor
 then you can set these settings in online highscores - setup menu.
 If you use a proxy server you will have to specify it there also!
 Do you want to submit your score to the online highscore list now?</source>
+        <extracomment>Names the Setup item of the online menu, as the menu is translated.</extracomment>
         <translation>Brickvault kan je topscore naar de online topscorelijst van Harbrook versturen.
 Als je de score elke keer automatisch wilt versturen, het online versturen wilt uitzetten of geen internet hebt,
 kun je dat instellen in het menu ‘Online topscores → Instellen’.
@@ -361,6 +362,7 @@ Wil je je score nu naar de online topscorelijst versturen?</translation>
     </message>
     <message>
         <source>Resume Game</source>
+        <extracomment>The Pause item while a game is paused; it may share Pause&apos;s access key.</extracomment>
         <translation>&amp;Hervatten</translation>
     </message>
 </context>
@@ -405,6 +407,7 @@ Weet je zeker dat je een nieuw spel wilt starten?</translation>
     </message>
     <message>
         <source>Please Enter Your initials below</source>
+        <extracomment>The name field takes only A-Z, a-z, 0-9 and blanks.</extracomment>
         <translation>Vul hieronder je initialen in</translation>
     </message>
     <message>
@@ -420,10 +423,12 @@ Weet je zeker dat je een nieuw spel wilt starten?</translation>
     <name>brickvault::OnlineScoresNotice</name>
     <message>
         <source>To view the online highscores you will have to browse to the</source>
+        <extracomment>The maker&apos;s name, a link, follows this text after a blank.</extracomment>
         <translation>Om de online topscores te bekijken, ga je naar de website van</translation>
     </message>
     <message>
         <source>homepage and select your language. When the main menu is loaded click on the my software button and choose games in the submenu. </source>
+        <extracomment>Follows the maker&apos;s name (a link) after a blank. &quot;my software&quot; and &quot;games&quot; name a button and a submenu of the maker&apos;s web site.</extracomment>
         <translation>en kies je je taal. Klik als het hoofdmenu geladen is op de knop ‘Mijn software’ en kies ‘Spellen’ in het submenu. </translation>
     </message>
     <message>
@@ -467,10 +472,12 @@ Weet je zeker dat je een nieuw spel wilt starten?</translation>
     </message>
     <message>
         <source>Note: High scores are only submitted online if you got an</source>
+        <extracomment>The first line of a two-line note (about 230 to 281 pixels); the next text starts its second line.</extracomment>
         <translation>Let op: scores worden alleen online verstuurd als ze ook</translation>
     </message>
     <message>
         <source>ofline High score !!!!</source>
+        <extracomment>The note&apos;s second line: a new entry in the local high scores.</extracomment>
         <translation>in de lokale topscorelijst komen!</translation>
     </message>
     <message>

@@ -245,6 +245,7 @@ If you want to submit the score automaticly everytime or disable online highscor
 then you can set these settings in online highscores - setup menu.
 If you use a proxy server you will have to specify it there also!
 Do you want to submit your score to the online highscore list now?</source>
+        <extracomment>Names the Setup item of the online menu, as the menu is translated.</extracomment>
         <translation>O Brickvault pode enviar seu recorde para a lista de recordes online da Harbrook.
 Se quiser enviar a pontuação automaticamente toda vez, desativar o envio online ou se não tiver internet,
 você pode mudar isso no menu “Recordes online → Configurar”.
@@ -361,6 +362,7 @@ Deseja enviar sua pontuação para a lista de recordes online agora?</translatio
     </message>
     <message>
         <source>Resume Game</source>
+        <extracomment>The Pause item while a game is paused; it may share Pause&apos;s access key.</extracomment>
         <translation>&amp;Continuar</translation>
     </message>
 </context>
@@ -405,6 +407,7 @@ Tem certeza de que deseja começar um novo jogo?</translation>
     </message>
     <message>
         <source>Please Enter Your initials below</source>
+        <extracomment>The name field takes only A-Z, a-z, 0-9 and blanks.</extracomment>
         <translation>Digite suas iniciais abaixo</translation>
     </message>
     <message>
@@ -420,10 +423,12 @@ Tem certeza de que deseja começar um novo jogo?</translation>
     <name>brickvault::OnlineScoresNotice</name>
     <message>
         <source>To view the online highscores you will have to browse to the</source>
+        <extracomment>The maker&apos;s name, a link, follows this text after a blank.</extracomment>
         <translation>Para ver os recordes online, acesse o site da</translation>
     </message>
     <message>
         <source>homepage and select your language. When the main menu is loaded click on the my software button and choose games in the submenu. </source>
+        <extracomment>Follows the maker&apos;s name (a link) after a blank. &quot;my software&quot; and &quot;games&quot; name a button and a submenu of the maker&apos;s web site.</extracomment>
         <translation>e escolha seu idioma. Quando o menu principal carregar, clique no botão “Meu software” e escolha “Jogos” no submenu. </translation>
     </message>
     <message>
@@ -467,10 +472,12 @@ Tem certeza de que deseja começar um novo jogo?</translation>
     </message>
     <message>
         <source>Note: High scores are only submitted online if you got an</source>
+        <extracomment>The first line of a two-line note (about 230 to 281 pixels); the next text starts its second line.</extracomment>
         <translation>Observação: só são enviadas online as pontuações que</translation>
     </message>
     <message>
         <source>ofline High score !!!!</source>
+        <extracomment>The note&apos;s second line: a new entry in the local high scores.</extracomment>
         <translation>entram na lista de recordes locais!</translation>
     </message>
     <message>

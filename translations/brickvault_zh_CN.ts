@@ -242,6 +242,7 @@ If you want to submit the score automaticly everytime or disable online highscor
 then you can set these settings in online highscores - setup menu.
 If you use a proxy server you will have to specify it there also!
 Do you want to submit your score to the online highscore list now?</source>
+        <extracomment>Names the Setup item of the online menu, as the menu is translated.</extracomment>
         <translation>Brickvault 可以将你的高分提交到 Harbrook 在线排行榜。
 如果你想每次都自动提交成绩、关闭在线提交，或者没有连接互联网，
 可以在“在线排行榜 → 设置”菜单中进行设置。
@@ -358,6 +359,7 @@ Do you want to submit your score to the online highscore list now?</source>
     </message>
     <message>
         <source>Resume Game</source>
+        <extracomment>The Pause item while a game is paused; it may share Pause&apos;s access key.</extracomment>
         <translation>继续游戏(&amp;S)</translation>
     </message>
 </context>
@@ -402,6 +404,7 @@ Are you sure you want to start a new game ?</source>
     </message>
     <message>
         <source>Please Enter Your initials below</source>
+        <extracomment>The name field takes only A-Z, a-z, 0-9 and blanks.</extracomment>
         <translation>请在下方用英文字母输入姓名缩写</translation>
     </message>
     <message>
@@ -417,10 +420,12 @@ Are you sure you want to start a new game ?</source>
     <name>brickvault::OnlineScoresNotice</name>
     <message>
         <source>To view the online highscores you will have to browse to the</source>
+        <extracomment>The maker&apos;s name, a link, follows this text after a blank.</extracomment>
         <translation>要查看在线排行榜，请访问</translation>
     </message>
     <message>
         <source>homepage and select your language. When the main menu is loaded click on the my software button and choose games in the submenu. </source>
+        <extracomment>Follows the maker&apos;s name (a link) after a blank. &quot;my software&quot; and &quot;games&quot; name a button and a submenu of the maker&apos;s web site.</extracomment>
         <translation>的主页并选择语言。主菜单加载后，点击“我的软件”按钮，然后在子菜单中选择“游戏”。 </translation>
     </message>
     <message>
@@ -464,10 +469,12 @@ Are you sure you want to start a new game ?</source>
     </message>
     <message>
         <source>Note: High scores are only submitted online if you got an</source>
+        <extracomment>The first line of a two-line note (about 230 to 281 pixels); the next text starts its second line.</extracomment>
         <translation>注意：只有当你的成绩进入本地（离线）排行榜时，</translation>
     </message>
     <message>
         <source>ofline High score !!!!</source>
+        <extracomment>The note&apos;s second line: a new entry in the local high scores.</extracomment>
         <translation>才会被提交到在线排行榜！</translation>
     </message>
     <message>

@@ -12,6 +12,7 @@
 namespace brickvault {
 namespace {
 
+//: Names the Setup item of the online menu, as the menu is translated.
 const char* const kSubmitQuestion = QT_TRANSLATE_NOOP(
     "brickvault::GameEnd",
     "Brickvault has the possibitly to submit your Highscore to the Harbrook online highscore "

@@ -64,9 +64,11 @@ QAction* MainMenu::Item(Command command) const
 void MainMenu::ShowGameState(GameState state)
 {
     Item(Command::Pause)->setEnabled(state != GameState::NoGame);
-    SetPauseCaption(state == GameState::Paused
-                        ? QCoreApplication::translate("brickvault::MainMenu", "Resume Game")
-                        : Caption(InfoOf(Command::Pause).caption));
+    if (state == GameState::Paused)
+        //: The Pause item while a game is paused; it may share Pause's access key.
+        SetPauseCaption(QCoreApplication::translate("brickvault::MainMenu", "Resume Game"));
+    else
+        SetPauseCaption(Caption(InfoOf(Command::Pause).caption));
 }
 
 void MainMenu::ShowChecked(Command command, bool checked)

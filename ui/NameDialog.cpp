@@ -50,6 +50,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     points.setBold(true);
     pointsLabel_->setFont(points);
 
+    //: The name field takes only A-Z, a-z, 0-9 and blanks.
     promptLabel_ = new QLabel(tr("Please Enter Your initials below"), this);
     promptLabel_->setObjectName(QStringLiteral("promptLabel"));
     promptLabel_->move(88, 120);

@@ -116,9 +116,12 @@ namespace {
 // The notice's first text is these two parts with blanks between them,
 // where the home-page link lies.
 const char* const kBeforeLink =
+    //: The maker's name, a link, follows this text after a blank.
     QT_TRANSLATE_NOOP("brickvault::OnlineScoresNotice",
                       "To view the online highscores you will have to browse to the");
 constexpr int kLinkBlanks = 23;
+//: Follows the maker's name (a link) after a blank. "my software" and "games"
+//: name a button and a submenu of the maker's web site.
 const char* const kAfterLink = QT_TRANSLATE_NOOP(
     "brickvault::OnlineScoresNotice", "homepage and select your language. When the main menu is loaded "
                                       "click on the my software button and choose games in the submenu. ");

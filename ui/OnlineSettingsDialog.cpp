@@ -76,9 +76,12 @@ OnlineSettingsDialog::OnlineSettingsDialog(QWidget* parent)
 
     // One sentence in two parts: the blanks between them push the second
     // part onto the label's second line.
-    note = new QLabel(tr("Note: High scores are only submitted online if you got an") + QString(16, u' ')
-                          + tr("ofline High score !!!!"),
-                      group);
+    //: The first line of a two-line note (about 230 to 281 pixels); the
+    //: next text starts its second line.
+    const QString noteStart = tr("Note: High scores are only submitted online if you got an");
+    //: The note's second line: a new entry in the local high scores.
+    const QString noteEnd = tr("ofline High score !!!!");
+    note = new QLabel(noteStart + QString(16, u' ') + noteEnd, group);
     note->setGeometry(8, 155, 281, 36);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
