@@ -13,7 +13,9 @@
 #     the way a desktop without a sound card does); and the first-run case
 #     (no settings.dat, the first-run notice follows; measured on the test
 #     build configured for a loopback score server, as a build with a
-#     placeholder server shows no notice);
+#     placeholder server shows no notice); and in German
+#     (LANG=de_DE.UTF-8, interleaved with the others), which loads the
+#     game's and Qt's translations, against the C locale of all the rest;
 #   - shared libraries mapped once the window is up (/proc/PID/maps);
 #   - peak resident memory (VmHWM) after start-up and after a game of
 #     SECONDS seconds, once with music and sound on and once with both off;
@@ -50,6 +52,10 @@ settle=${SETTLE:-5}
 detail=0
 [[ "${1:-}" == "--detail" ]] && detail=1
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The game's own English, whatever the caller's locale: only the German
+# start-ups ask for a translation.
+export LANG=C
+unset LANGUAGE LC_ALL LC_MESSAGES
 export QT_QPA_PLATFORM=xcb  # a real window on the Xvfb display, whatever the caller uses
 hz=$(getconf CLK_TCK)
 title=Brickvault
@@ -59,9 +65,11 @@ floor_title="Bare Qt window"
 # How the audio device is reached in the runs that do not use SDL_AUDIODRIVER.
 no_device_env=(SDL_AUDIODRIVER=alsa AUDIODEV=hw:9)
 alsa_null_env=(-u SDL_AUDIODRIVER AUDIODEV=null)
+german_env=(LANG=de_DE.UTF-8)
 
 # Targets on the reference machine (2 cores, Debian 12).
 target_map_ratio=1.2                  # start-up at most this times the floor's
+target_translation_ms=2               # German start-up at most this much slower than English
 target_quiet_peak_kib=$((34 * 1024))  # a game with music and sound off
 target_music_peak_kib=$((46 * 1024))  # a game with music
 stretch_music_peak_kib=$((40 * 1024))
@@ -186,9 +194,14 @@ start "$floor" "$floor_title"; stop
 : > "$tmp/map.txt"
 : > "$tmp/map-no-device.txt"
 : > "$tmp/map-floor.txt"
+: > "$tmp/map-german.txt"
 for _ in $(seq "$runs"); do
   start "$program" "$title"
   map_ms "$title" >> "$tmp/map.txt"
+  stop
+  run_env=("${german_env[@]}")
+  start "$program" "$title"
+  map_ms "$title" >> "$tmp/map-german.txt"
   stop
   run_env=("${no_device_env[@]}")
   start "$program" "$title"
@@ -204,6 +217,9 @@ map_all=$(sort -g "$tmp/map.txt" | tr '\n' ' ')
 no_device_median=$(median < "$tmp/map-no-device.txt")
 no_device_all=$(sort -g "$tmp/map-no-device.txt" | tr '\n' ' ')
 floor_median=$(median < "$tmp/map-floor.txt")
+german_median=$(median < "$tmp/map-german.txt")
+german_all=$(sort -g "$tmp/map-german.txt" | tr '\n' ' ')
+german_extra=$(awk -v g="$german_median" -v e="$map_median" 'BEGIN { printf "%.1f", g - e }')
 floor_all=$(sort -g "$tmp/map-floor.txt" | tr '\n' ' ')
 
 : > "$tmp/first-main.txt"
@@ -342,6 +358,9 @@ row "  the same with no sound device (median)" "$no_device_median ms" "$floor_me
   "$(ratio "$no_device_median" "$floor_median")" "<= $target_map_ratio x floor" \
   "$(mark "$no_device_median <= $map_limit")"
 echo "    each start (ms): $no_device_all  (${no_device_env[*]})"
+row "  the same in German (median)" "$german_median ms" "-" "-" "<= +$target_translation_ms ms" \
+  "$(mark "$german_extra <= $target_translation_ms")"
+echo "    each start (ms): $german_all  (${german_env[*]}: $german_extra ms more than LANG=C)"
 row "first run: main window mapped (median of $first_runs)" "$first_main ms" "-" "-" "-" ""
 row "first run: first-run notice mapped" "$first_notice ms" "-" "-" "-" ""
 row "shared libraries mapped after start-up" "$libraries" "$floor_libraries" \

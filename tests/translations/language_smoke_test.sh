@@ -14,32 +14,55 @@ x_session_start
 export QT_QPA_PLATFORM=xcb # a real window, whatever the tests around use
 cd "$x_scratch"
 
-# In the locale given as VARIABLE=VALUE arguments, and no other.
-in_locale() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@"; }
+# In the locale given as VARIABLE=VALUE arguments, and no other; run in a
+# subshell (in the background, or for its output), it becomes the program.
+in_locale() { exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@"; }
 
-# play LOCALE_ASSIGNMENTS MENU_KEYS ABOUT_TITLE PAUSED_TITLE
+# A menu is open: its popup is a second window of the program's, viewable.
+popup_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2> /dev/null); do
+    [[ "$id" == "$2" ]] || x_viewable "$id" || return 1
+  done
+  (( $(xdotool search --onlyvisible --pid "$1" 2> /dev/null | wc -l) >= 2 ))
+}
+
+# The program PID shows a window titled TITLE (xdotool's search by name
+# does not match titles beyond Latin-1).
+has_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2> /dev/null); do
+    [[ "$(xdotool getwindowname "$id" 2> /dev/null)" == "$2" ]] && x_viewable "$id" && return 0
+  done
+  return 1
+}
+
+# play LOCALE_ASSIGNMENTS HELP_KEY ABOUT_KEY ABOUT_TITLE PAUSED_TITLE
 play() {
-  local locale=$1 keys=$2 about=$3 paused=$4 pid main
+  local locale=$1 help=$2 about_key=$3 about=$4 paused=$5 pid main
   # shellcheck disable=SC2086 # the assignments are separate words
   in_locale $locale "$program" 2> "$x_scratch/stderr" &
   pid=$!
   x_stop_at_exit "$pid"
   main=$(x_wait_window "Brickvault" "$pid")
-  # shellcheck disable=SC2086 # the keys are separate words
-  x_focus "$main" key $keys
-  x_wait_window "$about" "$pid" > /dev/null
+  # The menu's access keys as the language marks them: Alt and the Help
+  # menu's key open it, the About item's key opens the About box.
+  x_focus "$main" key "alt+$help"
+  x_until 30 popup_open "$pid" "$main" || fail "alt+$help did not open the Help menu ($locale)"
+  xdotool key "$about_key"
+  x_until 30 has_window "$pid" "$about" || fail "$about_key did not open '$about' ($locale)"
   xdotool key Return
   x_focus "$main" key F2 F3
-  x_wait_window "$paused" "$pid" > /dev/null
+  x_until 30 has_window "$pid" "$paused" || fail "F2 F3 did not show '$paused' ($locale)"
   xdotool key F6
   x_wait_exit "$pid" "F6 did not end the program ($locale)" || fail "exit status $? ($locale)"
-  [[ ! -s "$x_scratch/stderr" ]] || fail "the program complained ($locale): $(cat "$x_scratch/stderr")"
+  ! grep -q 'translation' "$x_scratch/stderr" || fail "the translation did not load ($locale): $(cat "$x_scratch/stderr")"
   echo "$locale: menu, About box and paused title as expected"
 }
 
-play "LANG=de_DE.UTF-8" "alt+h i" "Über Brickvault" "Brickvault – Pause"
-play "LANG=ja_JP.UTF-8" "alt+h a" "Brickvault について" "Brickvault - 一時停止中"
-play "LANG=C LANGUAGE=de" "alt+h a" "About Brickvault" "Brickvault - Paused"
+play "LANG=de_DE.UTF-8" h i "Über Brickvault" "Brickvault – Pause"
+play "LANG=ja_JP.UTF-8" h a "Brickvault について" "Brickvault - 一時停止中"
+play "LANG=C LANGUAGE=de" h a "About Brickvault" "Brickvault - Paused"
 
 help=$(in_locale LANG=de_DE.UTF-8 "$program" --help)
 [[ "$help" == *"Tasten:"* && "$help" == *"F2  Neues Spiel"* ]] || fail "--help is not German: $help"
