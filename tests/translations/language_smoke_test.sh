@@ -3,7 +3,8 @@
 # under LANG=de_DE.UTF-8 (and ja_JP.UTF-8) the menu is translated (the
 # translated access keys of Help and About open the About box, whose title
 # is translated), the paused title is, and so is --help; under LANG=C it is
-# the game's own English even with LANGUAGE set, as gettext has it.
+# the game's own English even with LANGUAGE set, as gettext has it; and
+# Japanese without a font for it still plays.
 #
 #   language_smoke_test.sh PROGRAM
 set -euo pipefail
@@ -63,6 +64,19 @@ play() {
 play "LANG=de_DE.UTF-8" h i "Über Brickvault" "Brickvault – Pause"
 play "LANG=ja_JP.UTF-8" h a "Brickvault について" "Brickvault - 一時停止中"
 play "LANG=C LANGUAGE=de" h a "About Brickvault" "Brickvault - Paused"
+
+# Without a font that has Japanese characters the texts show as boxes, and
+# the game plays on all the same.
+cat > "$x_scratch/fonts.conf" << EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <cachedir>$x_scratch/font-cache</cachedir>
+</fontconfig>
+EOF
+play "LANG=ja_JP.UTF-8 FONTCONFIG_FILE=$x_scratch/fonts.conf" h a "Brickvault について" "Brickvault - 一時停止中"
 
 help=$(in_locale LANG=de_DE.UTF-8 "$program" --help)
 [[ "$help" == *"Tasten:"* && "$help" == *"F2  Neues Spiel"* ]] || fail "--help is not German: $help"
