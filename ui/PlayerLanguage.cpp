@@ -4,14 +4,13 @@
 #include "UiLog.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string_view>
 
@@ -93,8 +92,11 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped)
         const QLocale locale(tag);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
+        // Only a translation into the same language is looked at closely:
+        // making a QLocale of each costs more than the rest of the choice.
         for (const QString& language : shipped)
-            if (Serves(QLocale(language), language.contains(u'_'), locale))
+            if (QLocale::codeToLanguage(QStringView(language).left(language.indexOf(u'_'))) == locale.language() &&
+                Serves(QLocale(language), language.contains(u'_'), locale))
                 return language;
     }
     return {};
@@ -102,12 +104,13 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped)
 
 QString TranslationsFolder()
 {
-    const QString beside = QString::fromStdString(ModulePath("translations"));
-    if (beside.isEmpty())
+    const std::filesystem::path beside = ModulePath("translations");
+    if (beside.empty())
         return {};
-    if (QFileInfo(beside).isDir())
-        return beside;
-    return QDir::cleanPath(QFileInfo(beside).path() + u'/' + QStringLiteral(BRICKVAULT_INSTALLED_TRANSLATIONS));
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error))
+        return QString::fromStdString(beside.string());
+    return QString::fromStdString((beside.parent_path() / BRICKVAULT_INSTALLED_TRANSLATIONS).lexically_normal().string());
 }
 
 PlayerLanguage::PlayerLanguage() = default;
@@ -139,7 +142,10 @@ PlayerLanguage::~PlayerLanguage() = default;
 
 std::unique_ptr<PlayerLanguage> PlayerLanguage::FromLocale()
 {
-    const QString language = ChooseLanguage(WantedLanguages(), ShippedLanguages());
+    const QStringList wanted = WantedLanguages();
+    if (wanted.isEmpty())
+        return std::make_unique<PlayerLanguage>();
+    const QString language = ChooseLanguage(wanted, ShippedLanguages());
     if (language.isEmpty())
         return std::make_unique<PlayerLanguage>();
     return std::make_unique<PlayerLanguage>(language, TranslationsFolder(),
