@@ -400,7 +400,7 @@ release_table() {
 }
 
 stored_names() { # log file, tag -> the names answered "stored", sorted
-  sed -n "s|.*name=\(w${2}[0-9]*x[0-9]*\)&score=[0-9]* HTTP/1.1\" 200 7\$|\1|p" "$1" | sort -u
+  sed -n "s|.*name=\(w${2}[0-9]*x[0-9]*\)&score=[0-9]* HTTP/1.1\" 200 7 stored .*|\1|p" "$1" | sort -u
 }
 
 names_in_database() { # sqlite | postgresql, tag -> the names stored, sorted
@@ -462,7 +462,7 @@ two_servers() {
   stop_server "$second"
   twice=$(psql_scores -c "SELECT COUNT(*) FROM (SELECT 1 FROM scores WHERE name LIKE 'w$tag%' GROUP BY name, score HAVING COUNT(*) > 1) AS t")
   stored_rows=$(psql_scores -c "SELECT COUNT(*) FROM scores WHERE name LIKE 'w$tag%'")
-  answered=$(cat "$tmp/first.log" "$tmp/second.log" | grep -c "name=w${tag}[0-9]*x[0-9]*&score=[0-9]* HTTP/1.1\" 200 7\$" || true)
+  answered=$(cat "$tmp/first.log" "$tmp/second.log" | grep -c "name=w${tag}[0-9]*x[0-9]*&score=[0-9]* HTTP/1.1\" 200 7 stored " || true)
   note "$(printf '%-36s  %s + %s 2xx/s; %d rows, %d answers stored, %d rows twice' \
     "postgresql: two servers, same load" "$(accepted_per_second "$r1")" "$(accepted_per_second "$r2")" \
     "$stored_rows" "$answered" "$twice")"

@@ -1,5 +1,7 @@
 #include "AccessLog.h"
 
+#include "ReadableName.h"
+
 #include <QLocale>
 
 namespace brickvault::server {
@@ -34,6 +36,37 @@ QByteArray CommonLogLine(const QString& clientAddress, const QDateTime& when,
          + (requestLine.isEmpty() ? QByteArray("-") : EscapedForLog(requestLine)) + "\" "
          + QByteArray::number(status) + ' '
          + (bodyBytes > 0 ? QByteArray::number(bodyBytes) : QByteArray("-")) + '\n';
+}
+
+QByteArray OutcomeOfStatus(int status)
+{
+    switch (status) {
+    case 200: return "ok";
+    case 400: return "bad-request";
+    case 403: return "forbidden";
+    case 404: return "not-found";
+    case 405: return "bad-method";
+    case 408: return outcome::kTimeout;
+    case 429: return outcome::kRateLimited;
+    case 431: return "too-large";
+    case 499: return outcome::kClientClosed;
+    case 500: return "error";
+    case 503: return "unavailable";
+    case 505: return "bad-version";
+    default: return "status-" + QByteArray::number(status);
+    }
+}
+
+QByteArray AccessLogLine(const AccessEntry& entry, const QDateTime& when)
+{
+    QByteArray line = CommonLogLine(entry.client, when, entry.requestLine, entry.status, entry.bodyBytes);
+    line.chop(1);
+    line += ' ' + (entry.outcome.isEmpty() ? OutcomeOfStatus(entry.status) : entry.outcome);
+    if (!entry.proxy.isEmpty())
+        line += " via=" + entry.proxy.toLatin1();
+    if (entry.name)
+        line += " name=" + ReadableName(*entry.name).toUtf8();
+    return line + '\n';
 }
 
 } // namespace brickvault::server

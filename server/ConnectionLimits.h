@@ -46,6 +46,8 @@ public:
     QList<Id> From(const QString& client) const;
 
     int open() const { return int(connections_.size()); }
+    // Of those, the ones that only wait for their client.
+    int idle() const { return int(idle_.size()); }
     int OpenFrom(const QString& client) const { return perClient_.value(client); }
 
 private:

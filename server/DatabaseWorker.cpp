@@ -1,6 +1,9 @@
 #include "DatabaseWorker.h"
 
+#include "BatchDecision.h"
 #include "ServerLog.h"
+
+#include <QDateTime>
 
 #include <future>
 
@@ -17,16 +20,19 @@ DatabaseWorker::~DatabaseWorker() { Stop(); }
 
 void DatabaseWorker::Start()
 {
-    std::promise<ScoreLists> started;
-    std::future<ScoreLists> firstLists = started.get_future();
+    std::promise<Snapshot> started;
+    std::future<Snapshot> first = started.get_future();
     // The thread owns the promise: it may still be inside set_value when
     // this thread has its answer and returns.
     thread_ = std::thread([this, started = std::move(started)]() mutable {
         try {
             store_ = open_();
-            ScoreLists lists = ReadLists();
+            Snapshot snapshot{ReadLists(), store_->BlockedNetworks()};
+            lastChange_ = store_->LastChange();
             lastRefresh_ = SteadyClock::now();
-            started.set_value(std::move(lists));
+            nextChangePoll_ = lastRefresh_ + std::chrono::milliseconds(limits_.changePollMs);
+            nextCountSweep_ = lastRefresh_;
+            started.set_value(std::move(snapshot));
         } catch (...) {
             store_.reset();
             started.set_exception(std::current_exception());
@@ -35,14 +41,17 @@ void DatabaseWorker::Start()
         Run();
         store_.reset();
     });
+    Snapshot snapshot;
     try {
-        lists_ = firstLists.get();
+        snapshot = first.get();
     } catch (...) {
         thread_.join();
         throw;
     }
+    lists_ = std::move(snapshot.lists);
     ++listsVersion_;
     listsAge_.start();
+    SetBlocked(snapshot.blocked);
 }
 
 void DatabaseWorker::Stop()
@@ -132,13 +141,14 @@ void DatabaseWorker::Run()
     while (true) {
         const auto refreshAt = lastRefresh_ + refreshInterval;
         const auto ready = [&] {
-            return stopping_ || !queue_.empty() || probeWanted_
-                || (listsWanted_ && SteadyClock::now() >= refreshAt);
+            const auto now = SteadyClock::now();
+            return stopping_ || !queue_.empty() || probeWanted_ || (listsWanted_ && now >= refreshAt)
+                || now >= nextChangePoll_ || now >= nextCountSweep_;
         };
+        auto wakeAt = std::min(nextChangePoll_, nextCountSweep_);
         if (listsWanted_)
-            wake_.wait_until(lock, refreshAt, ready);
-        else
-            wake_.wait(lock, ready);
+            wakeAt = std::min(wakeAt, refreshAt);
+        wake_.wait_until(lock, wakeAt, ready);
         if (stopping_)
             return;
 
@@ -148,17 +158,23 @@ void DatabaseWorker::Run()
             (queue_.front().deadline <= now ? late : batch).push_back(std::move(queue_.front()));
             queue_.pop_front();
         }
-        const bool refresh = listsWanted_ && now >= refreshAt;
+        bool refresh = listsWanted_ && now >= refreshAt;
         if (refresh)
             listsWanted_ = false;
         const bool probe = probeWanted_;
         probeWanted_ = false;
+        const bool poll = now >= nextChangePoll_;
+        const bool sweepCounts = now >= nextCountSweep_;
         lock.unlock();
 
         if (!late.empty())
             Answer(late, std::vector<Outcome>(late.size(), Outcome::TimedOut));
         if (!batch.empty())
             StoreBatch(batch);
+        if (poll)
+            LookForChanges();
+        if (sweepCounts)
+            SweepCounts();
         if (refresh)
             RefreshLists();
         if (probe)
@@ -176,16 +192,22 @@ void DatabaseWorker::StoreBatch(std::deque<Pending>& batch)
     std::vector<Outcome> outcomes;
     outcomes.reserve(batch.size());
     bool anyStored = false;
+    bool committed = false;
+    const auto began = SteadyClock::now();
     try {
-        const QList<bool> stored = store_->AddAllUnlessRecent(records, limits_.duplicateWindowSeconds);
+        const QList<StoreOutcome> stored = store_->AddAll(
+            records, StoreRules{limits_.duplicateWindowSeconds, limits_.maxPerMinute});
+        committed = true;
         // A commit shows as well that the database answers again.
         writeFailed_ = false;
         readFailed_ = false;
         lastCommit_ = SteadyClock::now();
         WarningsOver();
-        for (const bool s : stored) {
-            outcomes.push_back(s ? Outcome::Stored : Outcome::AlreadyStored);
-            anyStored = anyStored || s;
+        for (const StoreOutcome s : stored) {
+            outcomes.push_back(s == StoreOutcome::Stored      ? Outcome::Stored
+                               : s == StoreOutcome::Duplicate ? Outcome::AlreadyStored
+                                                              : Outcome::RateLimited);
+            anyStored = anyStored || s == StoreOutcome::Stored;
         }
     } catch (const DatabaseError& error) {
         writeFailed_ = true;
@@ -193,14 +215,91 @@ void DatabaseWorker::StoreBatch(std::deque<Pending>& batch)
              error);
         outcomes.assign(batch.size(), Outcome::Failed);
     }
-    Answer(batch, outcomes);
+    Answer(batch, outcomes, std::chrono::duration<double>(SteadyClock::now() - began).count(), committed);
     if (anyStored) {
         const std::lock_guard lock(mutex_);
         listsWanted_ = true;
     }
 }
 
-void DatabaseWorker::Answer(std::deque<Pending>& batch, const std::vector<Outcome>& outcomes)
+void DatabaseWorker::LookForChanges()
+{
+    nextChangePoll_ = SteadyClock::now() + std::chrono::milliseconds(limits_.changePollMs);
+    QList<OperatorChange> changes;
+    try {
+        changes = store_->ChangesAfter(lastChange_);
+    } catch (const DatabaseError& error) {
+        Warn(QStringLiteral("reading operator changes"), QStringLiteral("reading the operators' changes failed"),
+             error);
+        return;
+    }
+    if (changes.isEmpty())
+        return;
+    lastChange_ = changes.last().id;
+    ReadBlocked();
+    // Removed scores leave the page now, not at the next submission.
+    RefreshLists();
+    // Said after the blocks and the lists are handed over: from the moment
+    // the log says a change was seen, the server answers with it.
+    for (const OperatorChange& change : changes)
+        Say(QStringLiteral("operator change %1, made %2: %3")
+                .arg(change.id)
+                .arg(QDateTime::fromSecsSinceEpoch(change.changedAt, Qt::UTC)
+                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")),
+                     change.what));
+}
+
+void DatabaseWorker::ReadBlocked()
+{
+    QStringList networks;
+    try {
+        networks = store_->BlockedNetworks();
+    } catch (const DatabaseError& error) {
+        Warn(QStringLiteral("reading blocks"), QStringLiteral("reading the blocked networks failed"), error);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, networks] { SetBlocked(networks); }, Qt::QueuedConnection);
+}
+
+void DatabaseWorker::SetBlocked(const QStringList& networks)
+{
+    if (networks == blockedTexts_)
+        return;
+    blockedTexts_ = networks;
+    NetworkSet blocked;
+    for (const QString& text : networks) {
+        QString why;
+        if (const auto network = ParseNetwork(text, NetworkRules{}, &why))
+            blocked.Add(*network);
+        else
+            qCWarning(lcServer).noquote() << QStringLiteral("a blocked network that is none is left out: ") + why;
+    }
+    blocked_ = blocked;
+}
+
+void DatabaseWorker::SweepCounts()
+{
+    nextCountSweep_ = SteadyClock::now() + std::chrono::milliseconds(limits_.countSweepMs);
+    try {
+        store_->ForgetCountsBefore(clock_() / 1000 - 2 * kRateWindowSeconds);
+    } catch (const DatabaseError& error) {
+        Warn(QStringLiteral("forgetting counts"), QStringLiteral("forgetting old submission counts failed"), error);
+    }
+}
+
+void DatabaseWorker::Say(const QString& text)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (notice_)
+                notice_(text);
+        },
+        Qt::QueuedConnection);
+}
+
+void DatabaseWorker::Answer(std::deque<Pending>& batch, const std::vector<Outcome>& outcomes, double batchSeconds,
+                            bool committed)
 {
     // One event for the whole batch; done runs on the loop's thread.
     auto answers = std::make_shared<std::vector<std::pair<Done, Outcome>>>();
@@ -209,7 +308,9 @@ void DatabaseWorker::Answer(std::deque<Pending>& batch, const std::vector<Outcom
         answers->emplace_back(std::move(batch[i].done), outcomes[i]);
     QMetaObject::invokeMethod(
         this,
-        [answers] {
+        [this, answers, batchSeconds, committed] {
+            if (batchSeconds >= 0 && batchObserver_)
+                batchObserver_(int(answers->size()), batchSeconds, committed);
             for (auto& [done, outcome] : *answers)
                 done(outcome);
         },

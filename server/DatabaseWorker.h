@@ -20,6 +20,13 @@
 // refreshIntervalMs, and only when something asked for them: a stored
 // score, or a page view finding them older than that. The loop answers
 // from the last lists it was given.
+//
+// Every changePollMs the worker looks for changes an operator made to the
+// database (brickvault-scores remove, block, unblock; by any process): it
+// says each one on the notice sink, reads the blocked networks again when
+// one came, and reads the lists at once, so the page shows a removal
+// within about a second on every server.
+#include "Network.h"
 #include "ScoreLists.h"
 #include "ScoreStore.h"
 #include "WarningThrottle.h"
@@ -47,12 +54,19 @@ struct DatabaseWorkerLimits {
     int refreshIntervalMs = 1000;  // the lists are read at most this often
     int listLength = 100;
     std::int64_t duplicateWindowSeconds = 10 * 60;
+    int maxPerMinute = 30;          // submissions from one client, counted in the database
+    int changePollMs = 500;         // how often operators' changes are looked for
+    int countSweepMs = 60 * 1000;   // how often submission counts older than a minute go
 };
 
 class DatabaseWorker : public QObject {
 public:
-    enum class Outcome { Stored, AlreadyStored, Failed, TimedOut };
+    enum class Outcome { Stored, AlreadyStored, RateLimited, Failed, TimedOut };
     using Done = std::function<void(Outcome)>;
+    // Called on the loop's thread for every transaction of submissions:
+    // how many it held and how long it took, whether it committed or not.
+    using BatchObserver = std::function<void(int size, double seconds, bool committed)>;
+    using Notice = std::function<void(const QString& text)>;
     // Makes and opens the store; runs on the worker thread, which then uses
     // the store alone. Throws DatabaseError.
     using OpenStore = std::function<std::unique_ptr<ScoreStore>()>;
@@ -63,8 +77,13 @@ public:
     DatabaseWorker(const DatabaseWorker&) = delete;
     DatabaseWorker& operator=(const DatabaseWorker&) = delete;
 
-    // Starts the thread, opens the store there and reads the first lists;
-    // returns when that is done. Throws DatabaseError when it failed.
+    // Set before Start().
+    void SetBatchObserver(BatchObserver observer) { batchObserver_ = std::move(observer); }
+    void SetNotice(Notice notice) { notice_ = std::move(notice); }
+
+    // Starts the thread, opens the store there and reads the first lists
+    // and the blocked networks; returns when that is done. Throws
+    // DatabaseError when it failed.
     void Start();
     // Ends the thread after its current transaction. Submissions still
     // waiting are dropped unanswered and unstored.
@@ -83,13 +102,19 @@ public:
     // Asks for a new reading when the lists are older than refreshIntervalMs.
     void WantFreshLists();
 
+    // The networks whose submissions are refused, as last read.
+    const NetworkSet& blocked() const { return blocked_; }
+
     // False when the last write (a submission's transaction or the health
     // check's own) failed, or the last reading of the lists did. Asks for a
     // new write of the health check when the last was asked for over a
     // second ago.
     bool Healthy();
+    // The same, without asking for a write.
+    bool LastKnownHealthy() const { return !writeFailed_ && !readFailed_; }
 
     int waiting();
+    int capacity() const { return limits_.maxWaiting; }
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -99,11 +124,24 @@ private:
         SteadyClock::time_point deadline;
     };
 
+    struct Snapshot {
+        ScoreLists lists;
+        QStringList blocked;
+    };
+
     void Run();
     void StoreBatch(std::deque<Pending>& batch);
+    void LookForChanges();
+    void ReadBlocked();
+    void SweepCounts();
     void RefreshLists();
     ScoreLists ReadLists();
-    void Answer(std::deque<Pending>& batch, const std::vector<Outcome>& outcomes);
+    // batchSeconds: the transaction's time, for the observer; negative for
+    // submissions that never reached one.
+    void Answer(std::deque<Pending>& batch, const std::vector<Outcome>& outcomes, double batchSeconds = -1,
+                bool committed = false);
+    void SetBlocked(const QStringList& networks); // on the loop's thread
+    void Say(const QString& text);                 // from the worker's thread
     void ProbeWrite();
     // what: the work that failed, without numbers ("storing scores"); text:
     // the line to log.
@@ -130,6 +168,9 @@ private:
     std::unique_ptr<ScoreStore> store_;
     SteadyClock::time_point lastRefresh_;
     SteadyClock::time_point lastCommit_; // of a submission's transaction
+    SteadyClock::time_point nextChangePoll_;
+    SteadyClock::time_point nextCountSweep_;
+    std::int64_t lastChange_ = 0;        // the newest operator change seen
     WarningThrottle warnings_{std::chrono::seconds(1)};
     bool warned_ = false; // since the last success
 
@@ -140,6 +181,10 @@ private:
     bool freshListsAsked_ = false;
     QElapsedTimer lastProbeAsked_;
     QTimer sweep_; // answers submissions that waited too long
+    NetworkSet blocked_;
+    QStringList blockedTexts_;
+    BatchObserver batchObserver_;
+    Notice notice_;
 
     std::thread thread_;
 };

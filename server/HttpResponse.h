@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+#include <QString>
+
+#include <optional>
 
 namespace brickvault::server {
 
@@ -13,6 +16,11 @@ struct HttpResponse {
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers; // beyond the standard ones
+    // For the access log and the counters only, never sent: what became of
+    // the request in one word (see AccessLog.h; empty: the status's word),
+    // and a submission's name.
+    QByteArray outcome;
+    std::optional<QString> name;
 
     static HttpResponse Text(int status, const QByteArray& text);
     void AddHeader(const QByteArray& name, const QByteArray& value) { headers.append({name, value}); }

@@ -1,7 +1,5 @@
 #include "HttpServer.h"
 
-#include "AccessLog.h"
-
 #include <QDateTime>
 #include <QTcpSocket>
 #include <QTimer>
@@ -117,7 +115,8 @@ void HttpServer::TakeConnection(qintptr descriptor)
     connection->peerText = AddressText(connection->peer);
     // A trusted proxy speaks for many clients: only the total bounds it.
     const QString client = trustedProxies_.Contains(connection->peer) ? QString() : AddressGroup(connection->peer);
-    const bool fits = MakeRoom(client);
+    const ConnectionLimits::Verdict verdict = MakeRoom(client);
+    const bool fits = verdict == ConnectionLimits::Verdict::Serve;
     if (fits) {
         connections_.Open(connection->id, client);
         open_.insert(connection->id, connection);
@@ -129,10 +128,12 @@ void HttpServer::TakeConnection(qintptr descriptor)
     connect(socket, &QObject::destroyed, this, [this, connection] { Closed(*connection); });
     // Qt stops taking bytes from the kernel once this much waits unread.
     socket->setReadBufferSize(limits_.maxHeadBytes + 4096);
-    Serve(connection, !fits);
+    Serve(connection, fits                                            ? nullptr
+                      : verdict == ConnectionLimits::Verdict::OverClient ? outcome::kClientLimit
+                                                                         : outcome::kServerFull);
 }
 
-bool HttpServer::MakeRoom(const QString& client)
+ConnectionLimits::Verdict HttpServer::MakeRoom(const QString& client)
 {
     using Verdict = ConnectionLimits::Verdict;
     if (connections_.Check(client) == Verdict::OverClient) {
@@ -147,7 +148,7 @@ bool HttpServer::MakeRoom(const QString& client)
             if (const ConnectionPtr connection = open_.value(*idle))
                 GiveUpPlace(*connection);
     }
-    return connections_.Check(client) == Verdict::Serve;
+    return connections_.Check(client);
 }
 
 bool HttpServer::CloseIfClientLeft(Connection& connection)
@@ -170,7 +171,11 @@ void HttpServer::GiveUpPlace(Connection& connection)
     if (connection.phase == Phase::Reading) {
         connection.phase = Phase::Finished;
         const HttpResponse busy = HttpResponse::Text(503, "server busy\n");
-        Log(connection.peerText, connection.reader.PartialRequestLine(), busy.status, busy.body.size());
+        Log(AccessEntry{.client = connection.peerText,
+                        .requestLine = connection.reader.PartialRequestLine(),
+                        .status = busy.status,
+                        .bodyBytes = busy.body.size(),
+                        .outcome = outcome::kEvicted});
         connection.socket->write(busy.Serialize(false));
         connection.socket->flush(); // a fresh connection's send buffer takes it whole
     }
@@ -189,7 +194,10 @@ void HttpServer::Closed(Connection& connection)
     // The client ended the connection before its request was whole: one
     // line that says so (499, as nginx writes it); nothing was answered.
     if (connection.phase == Phase::Reading && !stopping_ && !connection.reader.PartialRequestLine().isEmpty())
-        Log(connection.peerText, connection.reader.PartialRequestLine(), 499, 0);
+        Log(AccessEntry{.client = connection.peerText,
+                        .requestLine = connection.reader.PartialRequestLine(),
+                        .status = 499,
+                        .outcome = outcome::kClientClosed});
     connection.phase = Phase::Finished;
     connections_.Close(connection.id);
     open_.remove(connection.id);
@@ -197,7 +205,7 @@ void HttpServer::Closed(Connection& connection)
         acceptor_->DescriptorFreed();
 }
 
-void HttpServer::Serve(const ConnectionPtr& connection, bool busy)
+void HttpServer::Serve(const ConnectionPtr& connection, const char* refusal)
 {
     // One limit for the whole exchange, so neither a slow sender nor a
     // client that never reads its answer holds a connection for long.
@@ -208,16 +216,20 @@ void HttpServer::Serve(const ConnectionPtr& connection, bool busy)
         // it); nothing is sent.
         if (connection->phase == Phase::Reading) {
             connection->phase = Phase::Finished;
-            Log(connection->peerText, connection->reader.PartialRequestLine(), 408, 0);
+            Log(AccessEntry{.client = connection->peerText,
+                            .requestLine = connection->reader.PartialRequestLine(),
+                            .status = 408,
+                            .outcome = outcome::kTimeout});
         }
         connection->socket->abort();
     });
     timer->start(limits_.requestTimeoutMs);
 
-    if (busy) {
+    if (refusal) {
         connection->phase = Phase::Answering;
-        Answer(connection, connection->peerText, QByteArray(), HttpResponse::Text(503, "server busy\n"), false,
-               true);
+        HttpResponse busy = HttpResponse::Text(503, "server busy\n");
+        busy.outcome = refusal;
+        Answer(connection, AccessEntry{.client = connection->peerText}, busy, false, true);
         return;
     }
     connect(connection->socket, &QTcpSocket::readyRead, connection->socket, [this, connection] { Read(connection); });
@@ -246,7 +258,7 @@ void HttpServer::Read(const ConnectionPtr& connection)
     socket->setReadBufferSize(socket->bytesAvailable());
     const HttpRequestReader& reader = connection->reader;
     if (state == HttpRequestReader::State::Failed) {
-        Answer(connection, connection->peerText, reader.PartialRequestLine(),
+        Answer(connection, AccessEntry{.client = connection->peerText, .requestLine = reader.PartialRequestLine()},
                HttpResponse::Text(reader.failureStatus(), reader.failureReason() + '\n'), false);
         return;
     }
@@ -255,16 +267,19 @@ void HttpServer::Read(const ConnectionPtr& connection)
     if (!forwardedFor.isEmpty() && !trustedProxies_.Contains(connection->peer))
         NoteUntrustedForward(connection->peerText);
     const QString client = AddressText(ResolveClient(connection->peer, forwardedFor, trustedProxies_));
+    // The proxy is logged beside the client it names.
+    const QString proxy = client != connection->peerText ? connection->peerText : QString();
     // The answer may come after the connection has gone (a submission
     // waits for the database).
     auto replied = std::make_shared<bool>(false);
-    const Reply reply = [this, connection, replied, client, requestLine = request.RequestLine(),
+    const Reply reply = [this, connection, replied,
+                         entry = AccessEntry{.client = client, .proxy = proxy, .requestLine = request.RequestLine()},
                          headOnly = request.method == "HEAD"](const HttpResponse& response) {
         if (*replied)
             return;
         *replied = true;
         if (!connection->closed)
-            Answer(connection, client, requestLine, response, headOnly);
+            Answer(connection, entry, response, headOnly);
     };
     try {
         handler_(request, client, reply);
@@ -273,10 +288,14 @@ void HttpServer::Read(const ConnectionPtr& connection)
     }
 }
 
-void HttpServer::Answer(const ConnectionPtr& connection, const QString& client, const QByteArray& requestLine,
-                        const HttpResponse& response, bool headOnly, bool closeAtOnce)
+void HttpServer::Answer(const ConnectionPtr& connection, AccessEntry entry, const HttpResponse& response,
+                        bool headOnly, bool closeAtOnce)
 {
-    Log(client, requestLine, response.status, headOnly ? 0 : response.body.size());
+    entry.status = response.status;
+    entry.bodyBytes = headOnly ? 0 : response.body.size();
+    entry.outcome = response.outcome;
+    entry.name = response.name;
+    Log(entry);
     // Closing a socket that still holds unread bytes resets the connection,
     // and a reset can destroy the answer before the client has read it. So
     // the answer is followed by a half close, and whatever the client still
@@ -321,10 +340,10 @@ void HttpServer::NoteUntrustedForward(const QString& peer)
         notice_(*line);
 }
 
-void HttpServer::Log(const QString& client, const QByteArray& requestLine, int status, qint64 bodyBytes)
+void HttpServer::Log(const AccessEntry& entry)
 {
     if (log_)
-        log_(CommonLogLine(client, QDateTime::currentDateTimeUtc(), requestLine, status, bodyBytes));
+        log_(entry);
 }
 
 } // namespace brickvault::server

@@ -8,6 +8,7 @@
 // and is closed after the answer. Every request is logged as one line, with
 // the client's address: the peer's, or behind a trusted proxy the one it
 // forwards (see ClientAddress).
+#include "AccessLog.h"
 #include "Acceptor.h"
 #include "ClientAddress.h"
 #include "ConnectionLimits.h"
@@ -43,7 +44,7 @@ public:
     // Handles one request and calls reply once; clientAddress is the client's
     // IP address as text.
     using Handler = std::function<void(const HttpRequest&, const QString& clientAddress, const Reply& reply)>;
-    using LogSink = std::function<void(const QByteArray& line)>;
+    using LogSink = std::function<void(const AccessEntry& entry)>;
 
     // How often at most the server says that a peer it does not trust sent
     // X-Forwarded-For (a reverse proxy left out of --trusted-proxy).
@@ -63,21 +64,27 @@ public:
     quint16 port() const { return server_.serverPort(); }
     void Close();
 
+    // Connections open now, and of those the ones that only wait for their
+    // client.
+    int openConnections() const { return connections_.open(); }
+    int idleConnections() const { return connections_.idle(); }
+
 private:
     struct Connection;
     using ConnectionPtr = std::shared_ptr<Connection>;
 
     void TakeConnection(qintptr descriptor);
     // Frees a place for a new connection from client where the bounds allow
-    // it; whether the connection fits then.
-    bool MakeRoom(const QString& client);
-    // busy: over a connection bound; answered with a 503 and closed at once.
-    void Serve(const ConnectionPtr& connection, bool busy);
+    // it; whether the connection fits then (Serve), or which bound it is over.
+    ConnectionLimits::Verdict MakeRoom(const QString& client);
+    // refusal: the outcome word of a connection over a bound, answered with
+    // a 503 and closed at once; null for one that is served.
+    void Serve(const ConnectionPtr& connection, const char* refusal);
     void Read(const ConnectionPtr& connection);
-    // closeAtOnce: close as soon as the answer is out, without waiting for
-    // the client to close its side.
-    void Answer(const ConnectionPtr& connection, const QString& client, const QByteArray& requestLine,
-                const HttpResponse& response, bool headOnly, bool closeAtOnce = false);
+    // entry: who asked what, for the log. closeAtOnce: close as soon as the
+    // answer is out, without waiting for the client to close its side.
+    void Answer(const ConnectionPtr& connection, AccessEntry entry, const HttpResponse& response, bool headOnly,
+                bool closeAtOnce = false);
     // Closes the connection when its client has closed it and it has nothing
     // more to answer; whether it did.
     bool CloseIfClientLeft(Connection& connection);
@@ -87,7 +94,7 @@ private:
     // Its descriptor is closed: it counts no more.
     void Closed(Connection& connection);
     void NoteUntrustedForward(const QString& peer);
-    void Log(const QString& client, const QByteArray& requestLine, int status, qint64 bodyBytes);
+    void Log(const AccessEntry& entry);
 
     HttpServerLimits limits_;
     Handler handler_;

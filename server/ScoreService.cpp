@@ -50,11 +50,19 @@ const ScoreService::Route ScoreService::kRoutes[] = {
     {"/", true, &ScoreService::Page},
     {"/scores.json", true, &ScoreService::Json},
     {"/healthz", true, &ScoreService::Health},
+    {"/metrics", true, &ScoreService::Counters},
 };
 
 ScoreService::ScoreService(DatabaseWorker& worker, int rateLimitPerMinute, Clock clock)
     : worker_(worker), rateLimiter_(rateLimitPerMinute, 60 * 1000), clock_(std::move(clock))
 {
+}
+
+void ScoreService::SetMetrics(const Metrics* metrics, Gauges gauges, Allowed allowed)
+{
+    metrics_ = metrics;
+    gauges_ = std::move(gauges);
+    metricsAllowed_ = std::move(allowed);
 }
 
 void ScoreService::Handle(const HttpRequest& request, const QString& clientAddress, const Reply& reply)
@@ -109,31 +117,68 @@ void ScoreService::Health(const QByteArray&, const QString&, const Reply& reply)
     reply(worker_.Healthy() ? HttpResponse::Text(200, "ok\n") : HttpResponse::Text(503, "database unavailable\n"));
 }
 
+void ScoreService::Counters(const QByteArray&, const QString& clientAddress, const Reply& reply)
+{
+    if (!metrics_)
+        return reply(HttpResponse::Text(404, "not found\n"));
+    // Not for the public: the counters show how busy the server is and
+    // how it refuses.
+    if (!metricsAllowed_ || !metricsAllowed_(QHostAddress(clientAddress)))
+        return reply(HttpResponse::Text(403, "the counters are for the operator's own networks\n"));
+    HttpResponse response;
+    response.body = metrics_->Render(gauges_ ? gauges_() : MetricsGauges{});
+    response.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    reply(response);
+}
+
 void ScoreService::Submit(const QByteArray& query, const QString& clientAddress, const Reply& reply)
 {
     const SubmissionResult parsed = ParseSubmissionQuery(query);
+    // The name goes into the log with whatever became of it.
+    const std::optional<QString> name =
+        parsed.submission ? std::optional<QString>(parsed.submission->name) : std::nullopt;
+    const auto answer = [&reply, &name](int status, const QByteArray& text, const char* outcome) {
+        HttpResponse response = HttpResponse::Text(status, text);
+        response.outcome = outcome;
+        response.name = name;
+        reply(response);
+    };
+    if (worker_.blocked().Contains(QHostAddress(clientAddress)))
+        return answer(403, "refused: submissions from this network are blocked\n", outcome::kBlocked);
     if (!parsed.submission)
-        return reply(HttpResponse::Text(400, "refused: " + parsed.error.toUtf8() + '\n'));
+        return answer(400, "refused: " + parsed.error.toUtf8() + '\n', outcome::kInvalid);
+    if (maxScore_ && parsed.submission->score > *maxScore_)
+        return answer(400, "refused: score above " + QByteArray::number(*maxScore_) + ", the highest this server takes\n",
+                      outcome::kTooHigh);
     const std::int64_t nowMs = clock_();
     // Counted per address group, as the store checks for repeats: one
-    // IPv6 client has a whole /64.
+    // IPv6 client has a whole /64. The database counts again, for every
+    // server that shares it.
     if (!rateLimiter_.Allow(AddressGroup(QHostAddress(clientAddress)), nowMs))
-        return reply(HttpResponse::Text(429, "too many submissions, try again in a minute\n"));
+        return answer(429, "too many submissions, try again in a minute\n", outcome::kRateLimited);
     const ScoreRecord record{parsed.submission->name, parsed.submission->score, nowMs / 1000, clientAddress};
-    const bool queued = worker_.Submit(record, [reply](DatabaseWorker::Outcome outcome) {
-        switch (outcome) {
+    const bool queued = worker_.Submit(record, [reply, name](DatabaseWorker::Outcome result) {
+        const auto answer = [&reply, &name](int status, const QByteArray& text, const char* word) {
+            HttpResponse response = HttpResponse::Text(status, text);
+            response.outcome = word;
+            response.name = name;
+            reply(response);
+        };
+        switch (result) {
         case DatabaseWorker::Outcome::Stored:
-            return reply(HttpResponse::Text(200, "stored\n"));
+            return answer(200, "stored\n", outcome::kStored);
         case DatabaseWorker::Outcome::AlreadyStored:
-            return reply(HttpResponse::Text(200, "already stored\n"));
+            return answer(200, "already stored\n", outcome::kDuplicate);
+        case DatabaseWorker::Outcome::RateLimited:
+            return answer(429, "too many submissions, try again in a minute\n", outcome::kRateLimited);
         case DatabaseWorker::Outcome::Failed:
-            return reply(HttpResponse::Text(503, "database unavailable\n"));
+            return answer(503, "database unavailable\n", outcome::kDatabaseError);
         case DatabaseWorker::Outcome::TimedOut:
-            return reply(HttpResponse::Text(503, "database busy, try again later\n"));
+            return answer(503, "database busy, try again later\n", outcome::kDatabaseTimeout);
         }
     });
     if (!queued)
-        reply(HttpResponse::Text(503, "server busy, try again later\n"));
+        answer(503, "server busy, try again later\n", outcome::kQueueFull);
 }
 
 } // namespace brickvault::server

@@ -25,6 +25,10 @@ QString ServerHelpText()
     return QStringLiteral(
         "Usage: brickvault-scores [OPTIONS]\n"
         "       brickvault-scores backup [--database URL] FILE\n"
+        "       brickvault-scores list [--database URL] [--best|--latest|--blocked] [--limit N]\n"
+        "       brickvault-scores remove [--database URL] --id N | --name NAME | --address ADDRESS[/PREFIX]\n"
+        "       brickvault-scores block [--database URL] ADDRESS[/PREFIX]\n"
+        "       brickvault-scores unblock [--database URL] ADDRESS[/PREFIX]\n"
         "The score server of Brickvault: takes the scores the game submits and\n"
         "shows the online high-score list.\n"
         "\n"
@@ -41,19 +45,31 @@ QString ServerHelpText()
         "  --max-connections-per-client N\n"
         "                           of those, from one address or IPv6 /64\n"
         "                           (default 8; trusted proxies are not bound)\n"
-        "  --rate-limit N           submissions per minute from one address\n"
-        "                           (default 30)\n"
+        "  --rate-limit N           submissions per minute from one address or\n"
+        "                           IPv6 /64 (default 30), counted together by\n"
+        "                           every server sharing the database\n"
         "  --request-timeout-ms MS  time a connection may take from its opening to\n"
         "                           the end of the answer (default 10000)\n"
         "  --trusted-proxy ADDRESS[/PREFIX]\n"
         "                           a reverse proxy whose X-Forwarded-For names the\n"
         "                           client; may be given several times; a network\n"
         "                           may be at most a /8\n"
+        "  --max-score N            refuse scores above N with 400 (default: none)\n"
+        "  --metrics-from ADDRESS[/PREFIX]\n"
+        "                           a network that may read /metrics besides the\n"
+        "                           loopback and the trusted proxies; may be given\n"
+        "                           several times\n"
         "  --help                   show this text\n"
         "  --version                show the version\n"
         "\n"
-        "Each request is logged as one line on standard error. SIGTERM or SIGINT\n"
-        "stops the server.\n"
+        "Each request is logged as one line on standard error, in the Common Log\n"
+        "Format followed by its outcome (stored, duplicate, rate-limited, blocked,\n"
+        "...), via=PROXY when it came through one, and name=\"...\" for a\n"
+        "submission. SIGTERM or SIGINT stops the server.\n"
+        "\n"
+        "list, remove, block and unblock are the operator's commands; they work on\n"
+        "the database while servers run, and every server sees their changes\n"
+        "within a second. 'brickvault-scores COMMAND --help' tells more.\n"
         "\n"
         "backup FILE copies the SQLite database into the new file FILE, safely\n"
         "while servers run (for PostgreSQL, use pg_dump). To restore a copy: stop\n"
@@ -137,7 +153,8 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
         }
         static const QStringList kWithValue = {"--listen", "--database", "--max-connections",
                                                "--max-connections-per-client", "--rate-limit",
-                                               "--request-timeout-ms", "--trusted-proxy"};
+                                               "--request-timeout-ms", "--trusted-proxy", "--max-score",
+                                               "--metrics-from"};
         if (!kWithValue.contains(name))
             return fail(QStringLiteral("unknown option: ") + name);
         if (!hasValue) {
@@ -165,6 +182,17 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const Environment
         } else if (name == u"--rate-limit") {
             if (!ParsePositive(value, 1, 100000000, options.rateLimitPerMinute))
                 return fail(QStringLiteral("--rate-limit: not a number from 1 to 100000000: ") + value);
+        } else if (name == u"--max-score") {
+            int maxScore = 0;
+            if (!ParsePositive(value, 0, 2147483647, maxScore))
+                return fail(QStringLiteral("--max-score: not a number from 0 to 2147483647: ") + value);
+            options.maxScore = maxScore;
+        } else if (name == u"--metrics-from") {
+            QString why;
+            const auto network = ParseNetwork(value, NetworkRules{.ipv6AddressMeansItsSlash64 = false}, &why);
+            if (!network)
+                return fail(QStringLiteral("--metrics-from: ") + why);
+            options.metricsFrom.Add(*network);
         } else if (name == u"--request-timeout-ms") {
             if (!ParsePositive(value, 1, 3600000, options.requestTimeoutMs))
                 return fail(QStringLiteral("--request-timeout-ms: not a number from 1 to 3600000: ") + value);

@@ -1,11 +1,13 @@
 #pragma once
 // The command line of brickvault-scores and its defaults.
 #include "ClientAddress.h"
+#include "Network.h"
 
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -21,6 +23,8 @@ struct ServerOptions {
     int rateLimitPerMinute = 30;          // submissions from one address
     int requestTimeoutMs = 10000;         // whole request, from accept to close
     int maxHeadBytes = 8192;              // request line and headers together
+    std::optional<std::int32_t> maxScore; // higher scores are refused; none when empty
+    NetworkSet metricsFrom;               // beyond loopback and the trusted proxies
 };
 
 struct ParsedOptions {

@@ -1,7 +1,9 @@
 #include "SqlScoreStore.h"
 
 #include "ClientAddress.h"
+#include "Schema.h"
 #include "ServerLog.h"
+#include "SqlSupport.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,11 +13,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace brickvault::server {
 
@@ -25,117 +29,9 @@ using Kind = DatabaseError::Kind;
 
 QSqlDatabase Db(const QString& name) { return QSqlDatabase::database(name, false); }
 
-// What kind of failure an error of the driver is, from the code the
-// database gave: PostgreSQL's SQLSTATE, SQLite's result code.
-Kind KindOf(const QSqlError& error, const QSqlDriver* driver)
-{
-    const QString code = error.nativeErrorCode();
-    if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL) {
-        if (code == u"53100")
-            return Kind::Full;
-        if (code == u"25006")
-            return Kind::ReadOnly;
-        if (code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001")
-            return Kind::Busy;
-        // No SQLSTATE: libpq's own text, the connection broke.
-        if (code.isEmpty() || code.startsWith(u"08") || code.startsWith(u"57P"))
-            return Kind::Unreachable;
-        if (code.startsWith(u"23") || code.startsWith(u"42") || code.startsWith(u"P0"))
-            return Kind::Refused;
-        return error.type() == QSqlError::ConnectionError ? Kind::Unreachable : Kind::Other;
-    }
-    // Qt reports every failed SQLite step as a connection error; the result
-    // code tells them apart.
-    bool isNumber = false;
-    const int primary = code.toInt(&isNumber) & 0xff; // an extended code carries it in its low byte
-    if (!isNumber)
-        return error.type() == QSqlError::ConnectionError ? Kind::Unreachable : Kind::Other;
-    switch (primary) {
-    case 13: // SQLITE_FULL
-        return Kind::Full;
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
-        return Kind::Busy;
-    case 8:  // SQLITE_READONLY
-        return Kind::ReadOnly;
-    case 10: // SQLITE_IOERR
-    case 14: // SQLITE_CANTOPEN
-        return Kind::Unreachable;
-    case 1:  // SQLITE_ERROR
-    case 19: // SQLITE_CONSTRAINT
-        return Kind::Refused;
-    default:
-        return Kind::Other;
-    }
-}
-
 [[noreturn]] void Throw(const QString& what, const QSqlError& error, const QSqlDriver* driver)
 {
-    throw DatabaseError((what + QStringLiteral(": ") + error.text()).toStdString(), KindOf(error, driver));
-}
-
-void Exec(QSqlQuery& query, const QString& sql)
-{
-    if (!query.exec(sql))
-        Throw(sql.section(u' ', 0, 2), query.lastError(), query.driver());
-}
-
-// Each step brings the schema from version index to index + 1. Types are
-// those both databases understand; times are seconds since 1970 (UTC).
-QStringList MigrationStep(int fromVersion, bool postgresql)
-{
-    if (fromVersion == 0)
-        return {
-            postgresql
-                ? QStringLiteral("CREATE TABLE scores (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL, "
-                                 "score INTEGER NOT NULL, submitted_at BIGINT NOT NULL, address TEXT NOT NULL)")
-                : QStringLiteral("CREATE TABLE scores (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
-                                 "score INTEGER NOT NULL, submitted_at BIGINT NOT NULL, address TEXT NOT NULL)"),
-            QStringLiteral("CREATE INDEX scores_by_score ON scores (score DESC, submitted_at)"),
-            QStringLiteral("CREATE INDEX scores_by_time ON scores (submitted_at)"),
-            QStringLiteral("CREATE INDEX scores_by_address ON scores (address, submitted_at)"),
-        };
-    // The duplicate check looks for one name and score from one address:
-    // without this index it walks every recent row from that address, which
-    // behind a proxy or from a busy address is most of the table.
-    if (fromVersion == 1)
-        return {QStringLiteral("CREATE INDEX scores_by_submitter ON scores (address, name, score, submitted_at)")};
-    // One row that the health check writes, so that it finds a database
-    // that answers but cannot store. The count changes the row every time:
-    // SQLite writes nothing for a row that stays the same.
-    if (fromVersion == 2)
-        return {QStringLiteral("CREATE TABLE health_probe (id INTEGER PRIMARY KEY, probed_at BIGINT NOT NULL, "
-                               "probes BIGINT NOT NULL)"),
-                QStringLiteral("INSERT INTO health_probe (id, probed_at, probes) VALUES (1, 0, 0)")};
-    // The duplicate check counts one client as the rate limit does: an IPv4
-    // address or an IPv6 /64. The rows of IPv4 clients get their address
-    // here; those of IPv6 clients their network in GroupOldAddresses.
-    if (fromVersion == 3)
-        return {
-            QStringLiteral("ALTER TABLE scores ADD COLUMN client TEXT NOT NULL DEFAULT ''"),
-            QStringLiteral("UPDATE scores SET client = address WHERE address NOT LIKE '%:%'"),
-            QStringLiteral("DROP INDEX scores_by_submitter"),
-            QStringLiteral("CREATE INDEX scores_by_client ON scores (client, name, score, submitted_at)"),
-        };
-    return {};
-}
-
-// The client of every row stored with an IPv6 address before the rows
-// carried one: its /64.
-void GroupOldAddresses(QSqlQuery& query)
-{
-    Exec(query, QStringLiteral("SELECT DISTINCT address FROM scores WHERE address LIKE '%:%'"));
-    QStringList addresses;
-    while (query.next())
-        addresses.append(query.value(0).toString());
-    if (!addresses.isEmpty() && !query.prepare(QStringLiteral("UPDATE scores SET client = ? WHERE address = ?")))
-        Throw(QStringLiteral("UPDATE scores SET client"), query.lastError(), query.driver());
-    for (const QString& address : addresses) {
-        query.bindValue(0, AddressGroup(QHostAddress(address)));
-        query.bindValue(1, address);
-        if (!query.exec())
-            Throw(QStringLiteral("UPDATE scores SET client"), query.lastError(), query.driver());
-    }
+    ThrowSqlError(what, error, driver);
 }
 
 } // namespace
@@ -228,41 +124,7 @@ void SqlScoreStore::ConfigureSession()
 
 void SqlScoreStore::Migrate()
 {
-    QSqlDatabase db = Db(connectionName_);
-    QSqlQuery query(db);
-    // Several servers may share one PostgreSQL database and start together:
-    // the first takes the lock and migrates, the others then see its work.
-    Exec(query, IsPostgresql() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        if (IsPostgresql())
-            Exec(query, QStringLiteral("SELECT pg_advisory_xact_lock(7021968)"));
-        Exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"));
-        Exec(query, QStringLiteral("SELECT MAX(version) FROM schema_version"));
-        const int found = query.next() && !query.value(0).isNull() ? query.value(0).toInt() : 0;
-        if (found > kSchemaVersion)
-            throw DatabaseError("the database has schema version " + std::to_string(found)
-                                    + ", newer than this program's " + std::to_string(kSchemaVersion),
-                                Kind::Refused);
-        for (int version = found; version < kSchemaVersion; ++version) {
-            for (const QString& sql : MigrationStep(version, IsPostgresql()))
-                Exec(query, sql);
-            if (version == 3)
-                GroupOldAddresses(query);
-        }
-        if (found < kSchemaVersion) {
-            Exec(query, QStringLiteral("DELETE FROM schema_version"));
-            Exec(query, QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion));
-        } else {
-            // A write that changes nothing, so that a database this program
-            // can read but not write is found now rather than at the first
-            // score.
-            Exec(query, QStringLiteral("UPDATE schema_version SET version = version"));
-        }
-        Exec(query, QStringLiteral("COMMIT"));
-    } catch (...) {
-        query.exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    BringSchemaUpToDate(Db(connectionName_), IsPostgresql());
 }
 
 QString SqlScoreStore::Durability()
@@ -349,15 +211,15 @@ void SqlScoreStore::CheckFile()
                         Kind::FileMoved);
 }
 
-QList<bool> SqlScoreStore::AddAllUnlessRecent(const QList<ScoreRecord>& records, std::int64_t windowSeconds)
+QList<StoreOutcome> SqlScoreStore::AddAll(const QList<ScoreRecord>& records, const StoreRules& rules)
 {
     return Reconnecting([&] {
         CheckFile();
-        QList<bool> stored = InsertAll(records, windowSeconds);
+        QList<StoreOutcome> outcomes = StoreBatch(records, rules);
         // A file replaced during the transaction: its rows went into the
         // file that is no longer the database.
         CheckFile();
-        return stored;
+        return outcomes;
     });
 }
 
@@ -406,48 +268,55 @@ QSqlQuery& SqlScoreStore::Prepared(std::unique_ptr<QSqlQuery>& slot, const QStri
 
 void SqlScoreStore::ForgetStatements()
 {
-    insert_.reset();
-    select_.reset();
+    for (std::unique_ptr<QSqlQuery>* slot : {&insert_, &counts_, &count_, &lock_, &facts_, &write_, &changes_,
+                                             &select_})
+        slot->reset();
     selectLimit_ = -1;
 }
 
-QList<bool> SqlScoreStore::InsertAll(const QList<ScoreRecord>& records, std::int64_t windowSeconds)
+QList<StoreOutcome> SqlScoreStore::StoreBatch(const QList<ScoreRecord>& records, const StoreRules& rules)
 {
+    QStringList clients;
+    clients.reserve(records.size());
+    for (const ScoreRecord& record : records)
+        clients.append(AddressGroup(QHostAddress(record.address)));
     QSqlQuery query(Db(connectionName_));
     // SQLite: the write lock from the start, so that the transaction does
-    // not fail halfway when another writer holds it.
+    // not fail halfway when another writer holds it, and no other writer
+    // comes between the reading and the writing.
     Exec(query, IsPostgresql() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        if (IsPostgresql())
-            LockSubmissions(records);
-        QList<bool> stored;
-        stored.reserve(records.size());
-        for (const ScoreRecord& record : records)
-            stored.append(Insert(record, record.submittedAt - windowSeconds));
+        QList<StoreOutcome> outcomes;
+        if (IsPostgresql()) {
+            LockClients(clients);
+            const BatchPlan plan = DecideBatch(records, clients, ReadFactsPostgresql(records, clients), rules);
+            WritePostgresql(records, clients, plan);
+            outcomes = plan.outcomes;
+        } else {
+            outcomes = StoreSqlite(records, clients, rules);
+        }
         Exec(query, QStringLiteral("COMMIT"));
-        return stored;
+        return outcomes;
     } catch (...) {
-        if (insert_)
-            insert_->finish();
+        for (std::unique_ptr<QSqlQuery>* slot : {&insert_, &counts_, &count_, &lock_, &facts_, &write_})
+            if (*slot)
+                (*slot)->finish();
         query.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
 
-void SqlScoreStore::LockSubmissions(const QList<ScoreRecord>& records)
+void SqlScoreStore::LockClients(const QStringList& clients)
 {
-    // One 64-bit key per submission, the same in every server process. A
-    // later statement of this transaction sees what another server stored
-    // under the same key, as that server commits before its lock goes.
+    // One 64-bit key per client, the same in every server process. A later
+    // statement of this transaction sees what another server stored for
+    // the same client, as that server commits before its lock goes.
     QList<qint64> keys;
-    keys.reserve(records.size());
-    for (const ScoreRecord& record : records) {
+    keys.reserve(clients.size());
+    for (const QString& client : clients) {
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(record.name.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(QByteArray::number(record.score));
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(AddressGroup(QHostAddress(record.address)).toUtf8());
+        hash.addData(QByteArrayView("client\0", 7));
+        hash.addData(client.toUtf8());
         const QByteArray digest = hash.result();
         qint64 key = 0;
         std::memcpy(&key, digest.constData(), sizeof key);
@@ -456,38 +325,208 @@ void SqlScoreStore::LockSubmissions(const QList<ScoreRecord>& records)
     // Taken in one order everywhere, so two servers never wait on each other.
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    QStringList values;
-    values.reserve(keys.size());
-    for (const qint64 key : keys)
-        values.append(QStringLiteral("(%1)").arg(key));
-    QSqlQuery query(Db(connectionName_));
-    Exec(query, QStringLiteral("SELECT COUNT(pg_advisory_xact_lock(CAST(k AS BIGINT))) FROM "
-                               "(SELECT k FROM (VALUES %1) AS submitted(k) ORDER BY k) AS sorted")
-                    .arg(values.join(u',')));
+    QSqlQuery& query = Prepared(lock_, QStringLiteral(
+        "SELECT COUNT(pg_advisory_xact_lock(k)) FROM "
+        "(SELECT k FROM unnest(CAST(? AS BIGINT[])) WITH ORDINALITY AS u(k, n) ORDER BY n) AS sorted"));
+    query.bindValue(0, PostgresArray(keys));
+    ExecPrepared(query, QStringLiteral("locking the clients"));
+    query.finish();
 }
 
-bool SqlScoreStore::Insert(const ScoreRecord& record, std::int64_t notBefore)
+BatchFacts SqlScoreStore::ReadFactsPostgresql(const QList<ScoreRecord>& records, const QStringList& clients)
 {
-    // One statement, so the check and the insert cannot be split by another
-    // server writing to the same database in between.
-    QSqlQuery& query = Prepared(insert_, QStringLiteral(
+    // One statement for the whole batch: the newest repeat of each record
+    // (an index lookup each) and the counts of its clients.
+    QSqlQuery& query = Prepared(facts_, QStringLiteral(
+        "SELECT 0, i.n, (SELECT MAX(s.submitted_at) FROM scores s WHERE s.client = i.client "
+        "AND s.name = i.name AND s.score = i.score), CAST(NULL AS TEXT), 0 "
+        "FROM unnest(CAST(? AS TEXT[]), CAST(? AS TEXT[]), CAST(? AS INTEGER[])) "
+        "WITH ORDINALITY AS i(client, name, score, n) "
+        "UNION ALL "
+        "SELECT 1, 0, c.second, c.client, c.submissions FROM submission_counts c "
+        "WHERE c.client = ANY(CAST(? AS TEXT[])) AND c.second > CAST(? AS BIGINT)"));
+    QStringList names;
+    QList<qint64> scores;
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+    for (const ScoreRecord& record : records) {
+        names.append(record.name);
+        scores.append(record.score);
+        earliest = std::min(earliest, record.submittedAt);
+    }
+    const QSet<QString> distinct(clients.begin(), clients.end());
+    query.bindValue(0, PostgresArray(clients));
+    query.bindValue(1, PostgresArray(names));
+    query.bindValue(2, PostgresArray(scores));
+    query.bindValue(3, PostgresArray(QStringList(distinct.begin(), distinct.end())));
+    query.bindValue(4, qint64(earliest - kRateWindowSeconds));
+    ExecPrepared(query, QStringLiteral("checking for repeats"));
+    BatchFacts facts;
+    facts.newestRepeat.resize(records.size());
+    while (query.next()) {
+        if (query.value(0).toInt() == 0) {
+            const qsizetype row = qsizetype(query.value(1).toLongLong()) - 1;
+            if (row >= 0 && row < records.size() && !query.value(2).isNull())
+                facts.newestRepeat[row] = query.value(2).toLongLong();
+        } else {
+            facts.counted[query.value(3).toString()][query.value(2).toLongLong()] += query.value(4).toInt();
+        }
+    }
+    query.finish();
+    return facts;
+}
+
+QList<StoreOutcome> SqlScoreStore::StoreSqlite(const QList<ScoreRecord>& records, const QStringList& clients,
+                                               const StoreRules& rules)
+{
+    // SQLite runs in this process and holds the write lock from BEGIN: a
+    // statement per row costs no round trip, and nothing comes between.
+    // The rate limit is decided from the counts; the repeat check is the
+    // insert's own condition, which sees the rows this transaction stored
+    // before it, as the rules want.
+    BatchFacts facts;
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+    for (const ScoreRecord& record : records)
+        earliest = std::min(earliest, record.submittedAt);
+    QSqlQuery& counts = Prepared(counts_, QStringLiteral(
+        "SELECT second, submissions FROM submission_counts WHERE client = CAST(? AS TEXT) "
+        "AND second > CAST(? AS BIGINT)"));
+    for (const QString& client : QSet<QString>(clients.begin(), clients.end())) {
+        counts.bindValue(0, client);
+        counts.bindValue(1, qint64(earliest - kRateWindowSeconds));
+        ExecPrepared(counts, QStringLiteral("reading the submission counts"));
+        std::map<std::int64_t, int>& seconds = facts.counted[client];
+        while (counts.next())
+            seconds[counts.value(0).toLongLong()] += counts.value(1).toInt();
+        counts.finish();
+    }
+    const BatchPlan plan = DecideBatch(records, clients, facts, rules);
+
+    QSqlQuery& insert = Prepared(insert_, QStringLiteral(
         "INSERT INTO scores (name, score, submitted_at, address, client) "
         "SELECT CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS BIGINT), CAST(? AS TEXT), CAST(? AS TEXT) "
-        "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE name = CAST(? AS TEXT) "
-        "AND score = CAST(? AS INTEGER) AND client = CAST(? AS TEXT) "
-        "AND submitted_at >= CAST(? AS BIGINT))"));
-    const QString client = AddressGroup(QHostAddress(record.address));
+        "WHERE NOT EXISTS (SELECT 1 FROM scores WHERE client = CAST(? AS TEXT) AND name = CAST(? AS TEXT) "
+        "AND score = CAST(? AS INTEGER) AND submitted_at >= CAST(? AS BIGINT))"));
+    QList<StoreOutcome> outcomes = plan.outcomes;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (outcomes[i] == StoreOutcome::RateLimited)
+            continue;
+        const ScoreRecord& record = records[i];
+        int position = 0;
+        for (const QVariant& value :
+             {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
+              QVariant(record.address), QVariant(clients[i]), QVariant(clients[i]), QVariant(record.name),
+              QVariant(record.score), QVariant(qint64(record.submittedAt - rules.duplicateWindowSeconds))})
+            insert.bindValue(position++, value);
+        ExecPrepared(insert, QStringLiteral("storing a score"));
+        outcomes[i] = insert.numRowsAffected() > 0 ? StoreOutcome::Stored : StoreOutcome::Duplicate;
+        insert.finish();
+    }
+    QSqlQuery& count = Prepared(count_, QStringLiteral(
+        "INSERT INTO submission_counts (client, second, submissions) "
+        "VALUES (CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS INTEGER)) "
+        "ON CONFLICT (client, second) DO UPDATE SET submissions = submissions + excluded.submissions"));
+    for (const auto& [key, submissions] : plan.newCounts) {
+        count.bindValue(0, key.first);
+        count.bindValue(1, qint64(key.second));
+        count.bindValue(2, submissions);
+        ExecPrepared(count, QStringLiteral("counting submissions"));
+        count.finish();
+    }
+    return outcomes;
+}
+
+void SqlScoreStore::WritePostgresql(const QList<ScoreRecord>& records, const QStringList& clients,
+                                    const BatchPlan& plan)
+{
+    // The rows to store and the counts, in one statement; the rows in the
+    // order they came, so their ids follow it.
+    QSqlQuery& query = Prepared(write_, QStringLiteral(
+        "WITH stored AS (INSERT INTO scores (name, score, submitted_at, address, client) "
+        "SELECT name, score, at, address, client FROM unnest(CAST(? AS TEXT[]), CAST(? AS INTEGER[]), "
+        "CAST(? AS BIGINT[]), CAST(? AS TEXT[]), CAST(? AS TEXT[])) "
+        "WITH ORDINALITY AS r(name, score, at, address, client, n) ORDER BY n RETURNING 1), "
+        "counted AS (INSERT INTO submission_counts (client, second, submissions) "
+        "SELECT client, second, submissions FROM unnest(CAST(? AS TEXT[]), CAST(? AS BIGINT[]), "
+        "CAST(? AS INTEGER[])) AS c(client, second, submissions) "
+        "ON CONFLICT (client, second) DO UPDATE SET submissions = submission_counts.submissions "
+        "+ EXCLUDED.submissions RETURNING 1) "
+        "SELECT (SELECT COUNT(*) FROM stored), (SELECT COUNT(*) FROM counted)"));
+    QStringList names, addresses, storedClients, countClients;
+    QList<qint64> scores, times, seconds, submissions;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (plan.outcomes[i] != StoreOutcome::Stored)
+            continue;
+        names.append(records[i].name);
+        scores.append(records[i].score);
+        times.append(records[i].submittedAt);
+        addresses.append(records[i].address);
+        storedClients.append(clients[i]);
+    }
+    for (const auto& [key, count] : plan.newCounts) {
+        countClients.append(key.first);
+        seconds.append(key.second);
+        submissions.append(count);
+    }
     int position = 0;
-    for (const QVariant& value :
-         {QVariant(record.name), QVariant(record.score), QVariant(qint64(record.submittedAt)),
-          QVariant(record.address), QVariant(client), QVariant(record.name), QVariant(record.score),
-          QVariant(client), QVariant(qint64(notBefore))})
-        query.bindValue(position++, value);
-    if (!query.exec())
-        Throw(QStringLiteral("storing a score"), query.lastError(), query.driver());
-    const bool stored = query.numRowsAffected() > 0;
+    for (const QString& array : {PostgresArray(names), PostgresArray(scores), PostgresArray(times),
+                                 PostgresArray(addresses), PostgresArray(storedClients), PostgresArray(countClients),
+                                 PostgresArray(seconds), PostgresArray(submissions)})
+        query.bindValue(position++, array);
+    ExecPrepared(query, QStringLiteral("storing scores"));
+    const bool whole = query.next() && query.value(0).toLongLong() == names.size()
+                    && query.value(1).toLongLong() == countClients.size();
     query.finish();
-    return stored;
+    if (!whole)
+        throw DatabaseError("storing scores: the database stored another number of rows than it was given");
+}
+
+QList<OperatorChange> SqlScoreStore::ChangesAfter(std::int64_t after)
+{
+    return Reconnecting([&] {
+        CheckFile();
+        QSqlQuery& query = Prepared(changes_, QStringLiteral(
+            "SELECT id, changed_at, what FROM operator_changes WHERE id > CAST(? AS BIGINT) ORDER BY id"));
+        query.bindValue(0, qint64(after));
+        ExecPrepared(query, QStringLiteral("reading the operators' changes"));
+        QList<OperatorChange> changes;
+        while (query.next())
+            changes.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString()});
+        query.finish();
+        return changes;
+    });
+}
+
+std::int64_t SqlScoreStore::LastChange()
+{
+    return Reconnecting([&] {
+        CheckFile();
+        QSqlQuery query(Db(connectionName_));
+        Exec(query, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM operator_changes"));
+        return query.next() ? std::int64_t(query.value(0).toLongLong()) : std::int64_t(0);
+    });
+}
+
+QStringList SqlScoreStore::BlockedNetworks()
+{
+    return Reconnecting([&] {
+        CheckFile();
+        QSqlQuery query(Db(connectionName_));
+        Exec(query, QStringLiteral("SELECT network FROM blocked_networks ORDER BY network"));
+        QStringList networks;
+        while (query.next())
+            networks.append(query.value(0).toString());
+        return networks;
+    });
+}
+
+void SqlScoreStore::ForgetCountsBefore(std::int64_t second)
+{
+    Reconnecting([&] {
+        CheckFile();
+        QSqlQuery query(Db(connectionName_));
+        Exec(query, QStringLiteral("DELETE FROM submission_counts WHERE second < %1").arg(second));
+        return true;
+    });
 }
 
 QList<ScoreRecord> SqlScoreStore::Select(std::int64_t since, int limit)

@@ -1,7 +1,19 @@
 #pragma once
 // ScoreStore over Qt SQL: QSQLITE for a file (WAL journal), QPSQL for a
 // PostgreSQL server. Open() connects and brings the schema to the current
-// version, recorded in the table schema_version.
+// version (see Schema.h).
+//
+// A batch is one transaction, decided by the rules of DecideBatch. On
+// SQLite, whose write lock the transaction holds from its start, it reads
+// each client's counts of the last minute, and stores each row with one
+// conditional insert (not when the same name and score came from the same
+// client within the window). On PostgreSQL, shared by several servers, it
+// first takes a transaction-scoped advisory lock on each client of the
+// batch, so that no other server stores for those clients until it
+// commits; then one statement reads what the checks need for the whole
+// batch (the newest row of each name, score and client; the counts) and
+// one writes the rows and counts, whatever the batch's size, with the rows
+// passed as arrays.
 //
 // A stored score must survive a crash of the machine or of the database
 // server: SQLite runs with synchronous=FULL, and the PostgreSQL session
@@ -14,8 +26,10 @@
 // in the log; the store never makes a new file in its place, and leaves
 // no log of the old file at the path for the next start to play onto a
 // file put there (it checks once more when it closes).
+#include "BatchDecision.h"
 #include "DatabaseFile.h"
 #include "DatabaseUrl.h"
+#include "Schema.h"
 #include "ScoreStore.h"
 
 #include <QString>
@@ -29,7 +43,7 @@ namespace brickvault::server {
 class SqlScoreStore : public ScoreStore {
 public:
     // The version Open() migrates to.
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = server::kSchemaVersion;
     // How long a statement waits for a lock another connection holds.
     static constexpr int kLockTimeoutMs = 1000;
     // How long any one statement may run on PostgreSQL.
@@ -52,9 +66,17 @@ public:
     // "synchronous=FULL" or "synchronous_commit=on".
     QString Durability();
 
-    QList<bool> AddAllUnlessRecent(const QList<ScoreRecord>& records, std::int64_t windowSeconds) override;
+    QList<StoreOutcome> AddAll(const QList<ScoreRecord>& records, const StoreRules& rules) override;
     QList<ScoreRecord> Best(std::int64_t since, int limit) override;
     void ProbeWrite() override;
+    QList<OperatorChange> ChangesAfter(std::int64_t after) override;
+    std::int64_t LastChange() override;
+    QStringList BlockedNetworks() override;
+    void ForgetCountsBefore(std::int64_t second) override;
+
+    // The connection's name for QSqlDatabase::database(), for the
+    // operator's commands, which work on the database this store opened.
+    const QString& connectionName() const { return connectionName_; }
 
 private:
     // The settings of this connection's session; again after a reconnect.
@@ -67,12 +89,19 @@ private:
     auto Reconnecting(Work work) -> decltype(work());
     // Throws FileMoved when the SQLite path no longer names the open file.
     void CheckFile();
-    QList<bool> InsertAll(const QList<ScoreRecord>& records, std::int64_t windowSeconds);
-    bool Insert(const ScoreRecord& record, std::int64_t notBefore);
-    // Holds, until the transaction ends, a lock on each (name, score,
-    // client) of records, so that servers sharing the database check and
-    // store the same submission one after the other.
-    void LockSubmissions(const QList<ScoreRecord>& records);
+    QList<StoreOutcome> StoreBatch(const QList<ScoreRecord>& records, const StoreRules& rules);
+    // Holds, until the transaction ends, a lock on each client, so that
+    // servers sharing the database check and store one client's
+    // submissions one after the other.
+    void LockClients(const QStringList& clients);
+    // SQLite: the batch with a statement per row, the repeat check being
+    // each insert's own condition.
+    QList<StoreOutcome> StoreSqlite(const QList<ScoreRecord>& records, const QStringList& clients,
+                                    const StoreRules& rules);
+    // PostgreSQL: what the checks need, for the whole batch in one statement,
+    // and the rows and counts to write in another.
+    BatchFacts ReadFactsPostgresql(const QList<ScoreRecord>& records, const QStringList& clients);
+    void WritePostgresql(const QList<ScoreRecord>& records, const QStringList& clients, const BatchPlan& plan);
     QList<ScoreRecord> Select(std::int64_t since, int limit);
     void WriteProbe();
     bool IsPostgresql() const { return url_.kind == DatabaseUrl::Kind::Postgresql; }
@@ -85,6 +114,12 @@ private:
     DatabaseUrl url_;
     QString connectionName_;
     std::unique_ptr<QSqlQuery> insert_;
+    std::unique_ptr<QSqlQuery> counts_;
+    std::unique_ptr<QSqlQuery> count_;
+    std::unique_ptr<QSqlQuery> lock_;
+    std::unique_ptr<QSqlQuery> facts_;
+    std::unique_ptr<QSqlQuery> write_;
+    std::unique_ptr<QSqlQuery> changes_;
     std::unique_ptr<QSqlQuery> select_;
     int selectLimit_ = -1; // the limit select_ was prepared with
     DatabaseFile file_;    // SQLite: the file opened

@@ -5,6 +5,9 @@
 #include "DatabaseUrl.h"
 #include "DatabaseWorker.h"
 #include "HttpServer.h"
+#include "Metrics.h"
+#include "OperatorCommands.h"
+#include "OperatorOptions.h"
 #include "ScoreService.h"
 #include "ServerOptions.h"
 #include "SqlScoreStore.h"
@@ -78,10 +81,18 @@ int main(int argc, char** argv)
 {
     using namespace brickvault::server;
     QCoreApplication app(argc, argv);
+    const auto environment = [](const char* name) { return qEnvironmentVariable(name); };
     if (app.arguments().value(1) == u"backup")
         return RunBackup(app.arguments().mid(2));
-    const ParsedOptions parsed = ParseServerOptions(
-        app.arguments().mid(1), [](const char* name) { return qEnvironmentVariable(name); });
+    if (IsOperatorCommand(app.arguments().value(1)))
+        return RunOperatorCommand(
+            app.arguments().value(1), app.arguments().mid(2), environment,
+            [](const QByteArray& text) {
+                std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+                std::fflush(stdout);
+            },
+            WriteError);
+    const ParsedOptions parsed = ParseServerOptions(app.arguments().mid(1), environment);
     if (!parsed.options) {
         if (parsed.isError) {
             WriteError("brickvault-scores: " + parsed.message.toUtf8());
@@ -100,7 +111,10 @@ int main(int argc, char** argv)
     }
     // The database lives on a thread of its own; the event loop below only
     // hands it submissions and takes its answers.
+    Metrics metrics;
     QString durability; // written on the worker's thread before Start() returns
+    DatabaseWorkerLimits workerLimits;
+    workerLimits.maxPerMinute = options.rateLimitPerMinute;
     DatabaseWorker worker(
         [url = *databaseUrl, &durability]() -> std::unique_ptr<ScoreStore> {
             auto store = std::make_unique<SqlScoreStore>(url);
@@ -108,7 +122,10 @@ int main(int argc, char** argv)
             durability = store->Durability();
             return store;
         },
-        DatabaseWorkerLimits{}, [] { return QDateTime::currentMSecsSinceEpoch(); });
+        workerLimits, [] { return QDateTime::currentMSecsSinceEpoch(); });
+    worker.SetBatchObserver(
+        [&metrics](int size, double seconds, bool committed) { metrics.CountBatch(size, seconds, committed); });
+    worker.SetNotice(Say);
     try {
         worker.Start();
     } catch (const DatabaseError& failure) {
@@ -119,6 +136,7 @@ int main(int argc, char** argv)
     StopSignals stopSignals;
     ScoreService service(worker, options.rateLimitPerMinute,
                          [] { return QDateTime::currentMSecsSinceEpoch(); });
+    service.SetMaxScore(options.maxScore);
     HttpServer server(
         HttpServerLimits{.maxConnections = options.maxConnections,
                          .requestTimeoutMs = options.requestTimeoutMs,
@@ -127,9 +145,29 @@ int main(int argc, char** argv)
         [&service](const HttpRequest& request, const QString& client, const HttpServer::Reply& reply) {
             service.Handle(request, client, reply);
         },
-        WriteError);
+        [&metrics](const AccessEntry& entry) {
+            WriteError(AccessLogLine(entry, QDateTime::currentDateTimeUtc()));
+            metrics.Count(entry);
+        });
     server.SetTrustedProxies(options.trustedProxies);
     server.SetNoticeSink(Say);
+    // The counters are for the operator: this machine, the proxies in
+    // front of the server, and the networks named for them.
+    service.SetMetrics(
+        &metrics,
+        [&] {
+            return MetricsGauges{.queueDepth = worker.waiting(),
+                                 .queueCapacity = worker.capacity(),
+                                 .openConnections = server.openConnections(),
+                                 .idleConnections = server.idleConnections(),
+                                 .maxConnections = options.maxConnections,
+                                 .databaseHealthy = worker.LastKnownHealthy(),
+                                 .blockedNetworks = int(worker.blocked().size())};
+        },
+        [&options](const QHostAddress& client) {
+            return client.isLoopback() || options.trustedProxies.Contains(client)
+                || options.metricsFrom.Contains(client);
+        });
     if (!server.Listen(options.listenAddress, options.listenPort)) {
         Say(QStringLiteral("cannot listen on %1: %2")
                 .arg(ListenText(options.listenAddress, options.listenPort), server.errorString()));

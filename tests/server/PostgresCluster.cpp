@@ -2,6 +2,10 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -96,4 +100,43 @@ QString PostgresCluster::CreateDatabase(const QString& name)
     QString host = dir_.path();
     host.replace(u'/', QStringLiteral("%2F"));
     return QStringLiteral("postgresql://%1@%2/%3").arg(QLatin1String(kRole), host, name);
+}
+
+namespace {
+
+std::unique_ptr<PostgresCluster>& ClusterSlot()
+{
+    static std::unique_ptr<PostgresCluster> cluster;
+    return cluster;
+}
+
+// Stops the cluster, if a test started one, before the program ends.
+class StopSharedCluster : public testing::Environment {
+public:
+    void TearDown() override { ClusterSlot().reset(); }
+};
+const auto* const kStopSharedCluster = testing::AddGlobalTestEnvironment(new StopSharedCluster);
+
+} // namespace
+
+PostgresCluster* SharedPostgresCluster(QString* error)
+{
+    static QString startError;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        ClusterSlot() = std::make_unique<PostgresCluster>();
+        if (!ClusterSlot()->Start()) {
+            startError = ClusterSlot()->error();
+            ClusterSlot().reset();
+        }
+    }
+    *error = startError;
+    return ClusterSlot().get();
+}
+
+int NextDatabaseNumber()
+{
+    static int counter = 0;
+    return ++counter;
 }

@@ -31,3 +31,11 @@ private:
     QString error_;
     bool running_ = false;
 };
+
+// One cluster for the whole test program, started on first use and stopped
+// before the program ends; each test makes a database of its own in it.
+// Null, with error set, when it did not start.
+PostgresCluster* SharedPostgresCluster(QString* error);
+
+// 1, 2, 3, ...: a new database's number, one count for the whole program.
+int NextDatabaseNumber();

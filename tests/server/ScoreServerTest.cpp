@@ -2,262 +2,20 @@
 // SQLite file in a temporary folder and once with a PostgreSQL 15 cluster
 // that the test starts itself: the same submissions must end in the same
 // lists on both.
-#include "HttpClient.h"
-#include "HttpRequestText.h"
-#include "HttpUrl.h"
-#include "PostgresCluster.h"
-#include "ScoreRequestUrl.h"
-#include "ScoresProcess.h"
+#include "ScoreServerFixture.h"
 
 #include "ScratchMount.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTcpSocket>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <memory>
-#include <ostream>
-
-using namespace brickvault::net;
 
 namespace {
-
-enum class Backend { Sqlite, Postgresql };
-
-void PrintTo(Backend backend, std::ostream* os)
-{
-    *os << (backend == Backend::Sqlite ? "Sqlite" : "Postgresql");
-}
-
-// One cluster for the whole test program, started on first use; each test
-// gets a database of its own in it.
-std::unique_ptr<PostgresCluster>& ClusterSlot()
-{
-    static std::unique_ptr<PostgresCluster> cluster;
-    return cluster;
-}
-
-PostgresCluster* SharedCluster(QString* error)
-{
-    static QString startError;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        ClusterSlot() = std::make_unique<PostgresCluster>();
-        if (!ClusterSlot()->Start()) {
-            startError = ClusterSlot()->error();
-            ClusterSlot().reset();
-        }
-    }
-    *error = startError;
-    return ClusterSlot().get();
-}
-
-// Stops the cluster, if a test started one, before the program ends.
-class StopSharedCluster : public testing::Environment {
-public:
-    void TearDown() override { ClusterSlot().reset(); }
-};
-const auto* const kStopSharedCluster = testing::AddGlobalTestEnvironment(new StopSharedCluster);
-
-// The request the game sends for a name and score, byte for byte, built by
-// the game's own code; through a proxy its request line carries the whole
-// address.
-QByteArray GameRequest(quint16 port, const QString& name, std::int32_t score, bool throughProxy)
-{
-    const QString address = ComposeScoreRequestUrl(
-        QStringLiteral("http://127.0.0.1:%1/php/score.php/").arg(port), name, score);
-    const HttpUrl url = ParseHttpUrl(address);
-    const QString referer = QStringLiteral("Harbrook Highscore submit");
-    return throughProxy ? ProxyRequestText(address, url, referer) : DirectRequestText(url, referer);
-}
-
-QByteArray Query(const char* name, const char* score)
-{
-    return QByteArray("/php/score.php/?action=add&game=Brickvault&name=") + name + "&score=" + score;
-}
-
-struct Row {
-    QString name;
-    int score;
-    bool operator==(const Row&) const = default;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name.toStdString() << '=' << row.score; }
-
-QList<Row> ListOf(const QJsonObject& document, const char* key)
-{
-    QList<Row> rows;
-    for (const QJsonValue& value : document.value(QLatin1String(key)).toArray())
-        rows.append({value[QLatin1String("name")].toString(), value[QLatin1String("score")].toInt()});
-    return rows;
-}
-
-// A connection of the test's own to the database a server uses, to lock or
-// change its table behind the server's back.
-class SideConnection {
-public:
-    SideConnection(Backend backend, const QString& target, const QString& socketDir)
-        : name_(QUuid::createUuid().toString())
-    {
-        db_ = QSqlDatabase::addDatabase(backend == Backend::Sqlite ? "QSQLITE" : "QPSQL", name_);
-        db_.setDatabaseName(target);
-        if (backend == Backend::Postgresql) {
-            db_.setHostName(socketDir);
-            db_.setUserName(QLatin1String(PostgresCluster::kRole));
-        }
-        opened_ = db_.open();
-    }
-    ~SideConnection()
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    bool opened() const { return opened_; }
-    // Runs sql; its error text, empty when it worked.
-    QString Run(const QString& sql)
-    {
-        QSqlQuery query(db_);
-        return query.exec(sql) ? QString() : query.lastError().text();
-    }
-    // The first column of the first row sql gives, as text; its error text
-    // when it fails.
-    QString Value(const QString& sql)
-    {
-        QSqlQuery query(db_);
-        if (!query.exec(sql))
-            return query.lastError().text();
-        return query.next() ? query.value(0).toString() : QString();
-    }
-
-private:
-    QString name_;
-    QSqlDatabase db_;
-    bool opened_ = false;
-};
-
-// The body of the answer on a socket the request was written to.
-QByteArray AnswerOn(QTcpSocket& socket, int deadlineMs = 15000)
-{
-    QByteArray bytes;
-    const QDeadlineTimer deadline(deadlineMs);
-    while (!deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
-        socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-        bytes += socket.readAll();
-    }
-    bytes += socket.readAll();
-    const qsizetype split = bytes.indexOf("\r\n\r\n");
-    return split < 0 ? QByteArray() : bytes.mid(split + 4);
-}
-
-class ScoreServer : public testing::TestWithParam<Backend> {
-protected:
-    // A fresh, empty database of this test's kind.
-    QString NewDatabase()
-    {
-        if (GetParam() == Backend::Sqlite) {
-            sideTarget_ = dir_.filePath(QStringLiteral("db/scores.sqlite"));
-            return QStringLiteral("sqlite:") + sideTarget_;
-        }
-        QString error;
-        PostgresCluster* cluster = SharedCluster(&error);
-        if (!cluster) {
-            ADD_FAILURE() << "PostgreSQL did not start: " << error.toStdString();
-            return QString();
-        }
-        static int counter = 0;
-        sideTarget_ = QStringLiteral("scores_%1").arg(++counter);
-        socketDir_ = cluster->socketDir();
-        const QString url = cluster->CreateDatabase(sideTarget_);
-        if (url.isEmpty())
-            ADD_FAILURE() << cluster->error().toStdString();
-        return url;
-    }
-
-    bool StartServer(ScoresProcess& server, QStringList arguments, const QString& database)
-    {
-        arguments << "--database" << database;
-        const bool started = server.Start(arguments);
-        if (!started)
-            ADD_FAILURE() << "server did not start: " << server.log().toStdString();
-        return started;
-    }
-
-    QJsonObject Lists(quint16 port)
-    {
-        const RawAnswer answer = Get(port, "/scores.json");
-        EXPECT_EQ(answer.status, 200);
-        EXPECT_TRUE(answer.head.contains("Content-Type: application/json"));
-        return QJsonDocument::fromJson(answer.body).object();
-    }
-
-    // The lists once all time holds `entries` rows: the server reads them
-    // anew at most once a second, so a stored score shows within about a
-    // second. As they are at the deadline when that does not happen.
-    QJsonObject ListsWith(quint16 port, qsizetype entries)
-    {
-        QJsonObject lists;
-        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QTest::qWait(50)) {
-            lists = Lists(port);
-            if (lists.value("allTime").toArray().size() == entries)
-                break;
-        }
-        return lists;
-    }
-
-    // A connection of the test's own to the last NewDatabase().
-    std::unique_ptr<SideConnection> Side()
-    {
-        auto side = std::make_unique<SideConnection>(GetParam(), sideTarget_, socketDir_);
-        EXPECT_TRUE(side->opened());
-        return side;
-    }
-
-    QTemporaryDir dir_;
-    QString sideTarget_; // the SQLite file or the PostgreSQL database's name
-    QString socketDir_;
-};
-
-// The health check's status as soon as it is the one wanted, or as it is
-// at the deadline: the server writes to find out at most once a second.
-int HealthBecomes(quint16 port, int want, int deadlineMs = 10000)
-{
-    int status = 0;
-    for (QDeadlineTimer deadline(deadlineMs); !deadline.hasExpired(); QTest::qWait(50)) {
-        status = Get(port, "/healthz").status;
-        if (status == want)
-            break;
-    }
-    return status;
-}
-
-// Runs brickvault-scores with arguments to its end; its exit code, or -1.
-int RunToEnd(const QStringList& arguments, QByteArray* errors)
-{
-    QProcess process;
-    process.start(QStringLiteral(BRICKVAULT_SCORES_EXE), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    *errors = process.readAllStandardError();
-    return process.exitCode();
-}
 
 struct SubmissionCase {
     const char* label;
@@ -336,10 +94,11 @@ TEST_P(ScoreServer, StoresWhatTheGameSendsAndRefusesEverythingElse)
     EXPECT_EQ(health.body, "ok\n");
 
     // One log line per request, in the Common Log Format.
-    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 200 3\n"));
+    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 200 3 ok\n"));
     EXPECT_TRUE(server.LogContains("127.0.0.1 - - ["));
     EXPECT_TRUE(server.LogContains(
-        "] \"GET /php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\" 200 7\n"));
+        "] \"GET /php/score.php/?action=add&game=Brickvault&name=Top%20Player&score=1234 HTTP/1.0\" 200 7 stored "
+        "name=\"Top Player\"\n"));
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
@@ -378,7 +137,7 @@ TEST_P(ScoreServer, ClosesConnectionsThatTakeTooLong)
     const RawAnswer silent = Exchange(server.port(), QByteArray(), 10000);
     EXPECT_TRUE(silent.closedByServer);
     EXPECT_EQ(silent.status, 0);
-    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 408 -\n"));
+    EXPECT_TRUE(server.LogContains("\"GET /healthz HTTP/1.0\" 408 - timeout\n"));
     // The server goes on serving.
     EXPECT_EQ(Get(server.port(), "/healthz").status, 200);
 }
@@ -586,7 +345,10 @@ TEST_P(ScoreServer, BringsASchemaOfTheFirstVersionUpToDateAndKeepsItsRows)
     ASSERT_TRUE(StartServer(server, {}, database));
     EXPECT_EQ(ListOf(ListsWith(server.port(), 2), "allTime"), (QList<Row>{{"Early", 77}, {"Early6", 66}}));
     auto side = Side();
-    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("4"));
+    EXPECT_EQ(side->Value(QStringLiteral("SELECT MAX(version) FROM schema_version")), QStringLiteral("5"));
+    // The operators' tables are there, empty.
+    for (const char* table : {"blocked_networks", "operator_changes", "submission_counts"})
+        EXPECT_EQ(side->Value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), "0") << table;
     for (const char* index : {"scores_by_client", "scores_by_submitter"})
         EXPECT_EQ(side->Value(postgresql
                                   ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = '%1'").arg(index)
@@ -814,6 +576,11 @@ TEST(ScoreServerProgram, HelpGoesToStandardOutput)
     // The backup and how to restore it.
     EXPECT_TRUE(help.contains("brickvault-scores backup [--database URL] FILE"));
     EXPECT_TRUE(help.contains("remove the\n-wal and -shm files"));
+    // The operator's commands and the options that go with them.
+    for (const char* text : {"brickvault-scores remove [--database URL] --id N | --name NAME | --address",
+                             "brickvault-scores block [--database URL] ADDRESS[/PREFIX]", "--max-score N",
+                             "--metrics-from ADDRESS[/PREFIX]"})
+        EXPECT_TRUE(help.contains(text)) << text;
 }
 
 TEST(ScoreServerProgram, BackupTellsToUsePgDumpForPostgresqlAndRefusesBadArguments)

@@ -5,6 +5,7 @@
 // health check, the health check writes of its own and comes back without
 // a submission, failures are logged by kind rather than by text, and a
 // submission that waits too long is refused and never stored.
+#include "BatchDecision.h"
 #include "ClientAddress.h"
 #include "ScoreService.h"
 
@@ -32,11 +33,12 @@ struct MemoryDatabase {
     std::condition_variable changed;
     QList<ScoreRecord> records;
     QList<int> batchSizes;
+    QHash<QString, std::map<std::int64_t, int>> counted; // submissions per client and second
     int reads = 0;
     int probes = 0;
-    bool held = false;     // AddAllUnlessRecent waits while set
+    bool held = false;     // AddAll waits while set
     bool holding = false;  // a transaction is waiting on held
-    QString failure;       // AddAllUnlessRecent and ProbeWrite throw with this text when set
+    QString failure;       // AddAll and ProbeWrite throw with this text when set
 
     void Hold(bool on)
     {
@@ -52,7 +54,7 @@ class MemoryStore : public ScoreStore {
 public:
     explicit MemoryStore(MemoryDatabase& db) : db_(db) {}
 
-    QList<bool> AddAllUnlessRecent(const QList<ScoreRecord>& batch, std::int64_t windowSeconds) override
+    QList<StoreOutcome> AddAll(const QList<ScoreRecord>& batch, const StoreRules& rules) override
     {
         std::unique_lock lock(db_.mutex);
         db_.holding = true;
@@ -62,17 +64,27 @@ public:
         if (!db_.failure.isEmpty())
             throw DatabaseError(db_.failure.toStdString());
         db_.batchSizes.append(int(batch.size()));
-        QList<bool> stored;
+        // The same rules as the real store, over what is in memory.
+        BatchFacts facts;
+        QStringList clients;
         for (const ScoreRecord& record : batch) {
-            const bool repeat = std::any_of(db_.records.begin(), db_.records.end(), [&](const ScoreRecord& r) {
-                return r.name == record.name && r.score == record.score && AddressGroup(QHostAddress(r.address)) == AddressGroup(QHostAddress(record.address))
-                    && r.submittedAt >= record.submittedAt - windowSeconds;
-            });
-            if (!repeat)
-                db_.records.append(record);
-            stored.append(!repeat);
+            const QString client = AddressGroup(QHostAddress(record.address));
+            clients.append(client);
+            std::optional<std::int64_t> newest;
+            for (const ScoreRecord& r : db_.records)
+                if (r.name == record.name && r.score == record.score
+                    && AddressGroup(QHostAddress(r.address)) == client)
+                    newest = std::max(newest.value_or(r.submittedAt), r.submittedAt);
+            facts.newestRepeat.append(newest);
         }
-        return stored;
+        facts.counted = db_.counted;
+        const BatchPlan plan = DecideBatch(batch, clients, facts, rules);
+        for (qsizetype i = 0; i < batch.size(); ++i)
+            if (plan.outcomes[i] == StoreOutcome::Stored)
+                db_.records.append(batch[i]);
+        for (const auto& [key, count] : plan.newCounts)
+            db_.counted[key.first][key.second] += count;
+        return plan.outcomes;
     }
     QList<ScoreRecord> Best(std::int64_t since, int limit) override
     {
@@ -104,8 +116,12 @@ class ScoreServiceTest : public testing::Test {
 protected:
     void SetUp() override { Start({}); }
 
+    // The service's own limit and the database's count are both far above
+    // what the tests send, unless a test sets limits.maxPerMinute.
     void Start(DatabaseWorkerLimits limits)
     {
+        if (limits.maxPerMinute == DatabaseWorkerLimits{}.maxPerMinute)
+            limits.maxPerMinute = 1000000;
         service_.reset();
         worker_.reset();
         worker_ = std::make_unique<DatabaseWorker>(

@@ -94,6 +94,13 @@ RawAnswer Get(quint16 port, const QByteArray& target)
     return Exchange(port, "GET " + target + " HTTP/1.0\r\n\r\n");
 }
 
+QByteArray ScoresProcess::FreshLog()
+{
+    while (process_.waitForReadyRead(0))
+        log_ += process_.readAllStandardError();
+    return log();
+}
+
 bool ScoresProcess::LogContains(const QByteArray& text, int deadlineMs)
 {
     const QDeadlineTimer deadline(deadlineMs);

@@ -21,6 +21,10 @@ public:
 
     quint16 port() const { return port_; }
     QByteArray log(); // everything written to standard error so far
+    // The same, with whatever waits in the pipe read in first, without
+    // waiting for more: a program whose log is never read stops once the
+    // pipe is full.
+    QByteArray FreshLog();
     // Waits until the log holds text, for at most deadlineMs.
     bool LogContains(const QByteArray& text, int deadlineMs = 10000);
 

@@ -243,7 +243,7 @@ TEST_P(ScoreServerFull, ServesANewClientWhenAFewHoldConnectionsIdle)
         EXPECT_EQ(StatusOf(oldest.bytes), 503);
         EXPECT_EQ(BodyOf(oldest.bytes), "server busy\n");
         EXPECT_TRUE(oldest.ended);
-        EXPECT_TRUE(server.LogContains("503 12\n"));
+        EXPECT_TRUE(server.LogContains("503 12 evicted\n"));
         EXPECT_TRUE(server.log().contains("\n127.0.1.1 - - [")) << server.log().toStdString();
     }
 }
@@ -303,8 +303,8 @@ TEST_F(ScoreServerNetwork, LogsOneLineForEachConnectionLeftWithoutAnAnswer)
     ScoresProcess server;
     ASSERT_TRUE(Start(server, {"--request-timeout-ms", "1000"}));
     const QList<UnansweredCase> cases = {
-        {"time runs out", "GET /slow HTTP/1.0\r\n", false, "\"GET /slow HTTP/1.0\" 408 -\n"},
-        {"client ends its side", "GET /half HTTP/1.0\r\n", true, "\"GET /half HTTP/1.0\" 499 -\n"},
+        {"time runs out", "GET /slow HTTP/1.0\r\n", false, "\"GET /slow HTTP/1.0\" 408 - timeout\n"},
+        {"client ends its side", "GET /half HTTP/1.0\r\n", true, "\"GET /half HTTP/1.0\" 499 - client-closed\n"},
     };
     for (const UnansweredCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -49,7 +49,8 @@ TEST(ServerOptions, ReadsEveryOption)
     const ParsedOptions parsed = ParseServerOptions(
         {"--listen", "0.0.0.0:9000", "--database=postgresql://u@h/d", "--max-connections", "5",
          "--rate-limit", "1000", "--request-timeout-ms=250", "--max-connections-per-client", "3",
-         "--trusted-proxy", "10.0.0.0/8", "--trusted-proxy=2001:db8::1"},
+         "--trusted-proxy", "10.0.0.0/8", "--trusted-proxy=2001:db8::1", "--max-score", "5000",
+         "--metrics-from", "198.51.100.0/24", "--metrics-from=2001:db8:9::/48"},
         Env({}));
     ASSERT_TRUE(parsed.options) << parsed.message.toStdString();
     EXPECT_EQ(parsed.options->listenAddress, QHostAddress(QHostAddress::AnyIPv4));
@@ -62,6 +63,12 @@ TEST(ServerOptions, ReadsEveryOption)
     EXPECT_TRUE(parsed.options->trustedProxies.Contains(QHostAddress("10.20.30.40")));
     EXPECT_TRUE(parsed.options->trustedProxies.Contains(QHostAddress("2001:db8::1")));
     EXPECT_FALSE(parsed.options->trustedProxies.Contains(QHostAddress("2001:db8::2")));
+    EXPECT_EQ(parsed.options->maxScore, 5000);
+    EXPECT_TRUE(parsed.options->metricsFrom.Contains(QHostAddress("198.51.100.77")));
+    EXPECT_TRUE(parsed.options->metricsFrom.Contains(QHostAddress("2001:db8:9:1::1")));
+    EXPECT_FALSE(parsed.options->metricsFrom.Contains(QHostAddress("192.0.2.1")));
+    // No highest score unless one is given.
+    EXPECT_FALSE(ParseServerOptions({}, Env({})).options->maxScore);
 }
 
 TEST(ServerOptions, HelpIsNoError)
@@ -101,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<const char*>{"--trusted-proxy=::ffff:0:0/96"},
                     std::vector<const char*>{"--trusted-proxy"},
                     std::vector<const char*>{"--max-connections-per-client", "0"},
+                    std::vector<const char*>{"--max-score", "-1"},
+                    std::vector<const char*>{"--max-score", "2147483648"},
+                    std::vector<const char*>{"--metrics-from", "nowhere"},
                     std::vector<const char*>{"--port", "1"}));
 
 TEST(ServerOptions, ListenAddressForms)

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+namespace brickvault::artgen {
+
 // Cell sprites (15 x 15).
 struct SpriteColours {
     QColor frame, band, innerSides, innerTopBottom, slit;
@@ -33,3 +35,5 @@ inline const QRect kPlayFieldCut(27, 83, 178, 298);
 inline const QRect kPreviewCut(240, 92, 60, 60);
 inline const QRect kStatsCut(231, 191, 129, 191);
 inline const QRect kHighScoresFieldCut(31, 81, 328, 244);
+
+} // namespace brickvault::artgen

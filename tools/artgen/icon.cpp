@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace brickvault::artgen {
+
 namespace {
 struct CellLook {
     QColor base, light, dark;
@@ -100,3 +102,5 @@ QImage appIcon(int n)
         }
     return img;
 }
+
+} // namespace brickvault::artgen

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace brickvault::artgen {
+
 Rgb mix(Rgb a, Rgb b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -275,3 +277,5 @@ double outsideDistance(const QRectF& r, QPointF p)
     const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
     return std::hypot(dx, dy);
 }
+
+} // namespace brickvault::artgen

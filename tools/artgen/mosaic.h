@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+namespace brickvault::artgen {
+
 class Rng;
 
 struct Rgb {
@@ -111,3 +113,5 @@ QImage render(QSize size, const std::function<Rgb(QPointF)>& sample, int ss = 3)
 double insideDistance(const QRectF& r, QPointF p);
 // Distance from p to rect r (0 inside).
 double outsideDistance(const QRectF& r, QPointF p);
+
+} // namespace brickvault::artgen

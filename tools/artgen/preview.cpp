@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cstdio>
 
+
 namespace {
 QImage load(const QString& dir, const char* name)
 {

@@ -4,6 +4,8 @@
 // the same everywhere.
 #include <cstdint>
 
+namespace brickvault::artgen {
+
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
@@ -25,3 +27,5 @@ public:
 private:
     std::uint64_t state_;
 };
+
+} // namespace brickvault::artgen

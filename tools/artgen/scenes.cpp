@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace brickvault::artgen {
+
 namespace {
 constexpr double kSpacing = 14.0;  // tiles are about this many pixels across
 constexpr double kJitter = 3.2;
@@ -206,3 +208,5 @@ QImage highScoresBackground(const QString& titleFont)
     paintTitle(img, title, QColor(240, 240, 64), QColor(236, 84, 20), 1.2);
     return img;
 }
+
+} // namespace brickvault::artgen

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace brickvault::artgen {
+
 namespace {
 QColor lerp(QColor a, QColor b, double t)
 {
@@ -53,3 +55,5 @@ QImage cellSprite(const SpriteColours& c)
         img.setPixelColor(7, y, c.slit);
     return img;
 }
+
+} // namespace brickvault::artgen

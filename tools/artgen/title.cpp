@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace brickvault::artgen {
+
 QPainterPath titlePath(const QString& text, const QString& fontFile, const QRectF& box)
 {
     // The font file is read directly so that the letters do not depend on
@@ -54,3 +56,5 @@ void paintTitle(QImage& img, const QPainterPath& path, QColor fill, QColor outli
     p.end();
     img = canvas.convertToFormat(img.format());
 }
+
+} // namespace brickvault::artgen
