@@ -103,10 +103,8 @@ TEST(PlayerLanguage, TheCLocaleWantsNoLanguageWhateverLanguageSays)
 
 TEST(PlayerLanguage, TheTestsRunInTheCLocaleAndTheGameSpeaksItsOwnEnglish)
 {
-    EXPECT_EQ(std::getenv("LANGUAGE"), nullptr);
-    EXPECT_EQ(std::getenv("LC_ALL"), nullptr);
-    EXPECT_EQ(std::getenv("LC_MESSAGES"), nullptr);
-    EXPECT_STREQ(std::getenv("LANG"), "C");
+    // ctest runs every test with LANG=C and no LANGUAGE or LC_*.
+    EXPECT_TRUE(WantedLanguages().isEmpty()) << WantedLanguages().join(u',').toStdString();
     const auto language = PlayerLanguage::FromLocale();
     EXPECT_EQ(language->Language(), "");
     EXPECT_EQ(language->Translate("brickvault::MainMenu", "Game"), "Game");
