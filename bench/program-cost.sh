@@ -13,7 +13,14 @@
 #     the way a desktop without a sound card does); and the first-run case
 #     (no settings.dat, the first-run notice follows; measured on the test
 #     build configured for a loopback score server, as a build with a
-#     placeholder server shows no notice);
+#     placeholder server shows no notice); and in German
+#     (LANG=de_DE.UTF-8, interleaved with the others), which loads the
+#     game's and Qt's translations, against the C locale of all the rest;
+#   - what the language adds: the time from main() to the application
+#     object made with the language installed, as main() does it, in German
+#     and in the C locale, median of RUNS starts of a probe each
+#     (bench/language_probe.cpp); unlike whole start-ups, the noise of a
+#     busy machine does not drown a difference of a millisecond there;
 #   - shared libraries mapped once the window is up (/proc/PID/maps);
 #   - peak resident memory (VmHWM) after start-up and after a game of
 #     SECONDS seconds, once with music and sound on and once with both off;
@@ -44,12 +51,17 @@ program=$build/app/brickvault
 # The same program built with a real (loopback) server address: only such a
 # build has an online list and shows the first-run notice about it.
 notice_program=$build/tests/app/brickvault_loopback
+language_probe=$build/bench/language_probe
 runs=${RUNS:-7}
 seconds=${SECONDS_PER_MEASUREMENT:-20}
 settle=${SETTLE:-5}
 detail=0
 [[ "${1:-}" == "--detail" ]] && detail=1
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The game's own English, whatever the caller's locale: only the German
+# start-ups ask for a translation.
+export LANG=C
+unset LANGUAGE LC_ALL LC_MESSAGES
 export QT_QPA_PLATFORM=xcb  # a real window on the Xvfb display, whatever the caller uses
 hz=$(getconf CLK_TCK)
 title=Brickvault
@@ -59,9 +71,11 @@ floor_title="Bare Qt window"
 # How the audio device is reached in the runs that do not use SDL_AUDIODRIVER.
 no_device_env=(SDL_AUDIODRIVER=alsa AUDIODEV=hw:9)
 alsa_null_env=(-u SDL_AUDIODRIVER AUDIODEV=null)
+german_env=(LANG=de_DE.UTF-8)
 
 # Targets on the reference machine (2 cores, Debian 12).
 target_map_ratio=1.2                  # start-up at most this times the floor's
+target_translation_ms=2               # German start-up at most this much slower than English
 target_quiet_peak_kib=$((34 * 1024))  # a game with music and sound off
 target_music_peak_kib=$((46 * 1024))  # a game with music
 stretch_music_peak_kib=$((40 * 1024))
@@ -73,6 +87,7 @@ for tool in Xvfb xdotool xwininfo cc g++ pkg-config; do  # cc and g++: from gcc 
   command -v "$tool" > /dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 1; }
 done
 [[ -x "$program" ]] || { echo "build first: scripts/build.sh (no $program)" >&2; exit 1; }
+[[ -x "$language_probe" ]] || { echo "build with the tests first: scripts/build.sh (no $language_probe)" >&2; exit 1; }
 
 source "$root/tests/support/x_session.sh"
 tmp=$x_scratch
@@ -186,9 +201,14 @@ start "$floor" "$floor_title"; stop
 : > "$tmp/map.txt"
 : > "$tmp/map-no-device.txt"
 : > "$tmp/map-floor.txt"
+: > "$tmp/map-german.txt"
 for _ in $(seq "$runs"); do
   start "$program" "$title"
   map_ms "$title" >> "$tmp/map.txt"
+  stop
+  run_env=("${german_env[@]}")
+  start "$program" "$title"
+  map_ms "$title" >> "$tmp/map-german.txt"
   stop
   run_env=("${no_device_env[@]}")
   start "$program" "$title"
@@ -204,6 +224,21 @@ map_all=$(sort -g "$tmp/map.txt" | tr '\n' ' ')
 no_device_median=$(median < "$tmp/map-no-device.txt")
 no_device_all=$(sort -g "$tmp/map-no-device.txt" | tr '\n' ' ')
 floor_median=$(median < "$tmp/map-floor.txt")
+german_median=$(median < "$tmp/map-german.txt")
+german_all=$(sort -g "$tmp/map-german.txt" | tr '\n' ' ')
+german_extra=$(awk -v g="$german_median" -v e="$map_median" 'BEGIN { printf "%.1f", g - e }')
+
+# The language's share of a start-up, in microseconds.
+: > "$tmp/language-c.txt"
+: > "$tmp/language-german.txt"
+for _ in $(seq "$runs"); do
+  "$language_probe" | awk '$2 == "-" { print $1 }' >> "$tmp/language-c.txt"
+  env "${german_env[@]}" "$language_probe" | awk '$2 == "de" { print $1 }' >> "$tmp/language-german.txt"
+done
+(( $(wc -l < "$tmp/language-german.txt") == runs )) || { echo "the probe did not load German" >&2; exit 1; }
+language_c_us=$(median < "$tmp/language-c.txt")
+language_german_us=$(median < "$tmp/language-german.txt")
+language_extra_ms=$(awk -v g="$language_german_us" -v c="$language_c_us" 'BEGIN { printf "%.2f", (g - c) / 1000 }')
 floor_all=$(sort -g "$tmp/map-floor.txt" | tr '\n' ' ')
 
 : > "$tmp/first-main.txt"
@@ -342,6 +377,11 @@ row "  the same with no sound device (median)" "$no_device_median ms" "$floor_me
   "$(ratio "$no_device_median" "$floor_median")" "<= $target_map_ratio x floor" \
   "$(mark "$no_device_median <= $map_limit")"
 echo "    each start (ms): $no_device_all  (${no_device_env[*]})"
+row "  the same in German (median)" "$german_median ms" "-" "-" "-" ""
+echo "    each start (ms): $german_all  (${german_env[*]}: $german_extra ms more than LANG=C)"
+row "  main() to the application, German" "$language_german_us us" "-" "-" \
+  "<= +$target_translation_ms ms" "$(mark "$language_extra_ms <= $target_translation_ms")"
+echo "    in the C locale $language_c_us us (median of $runs probe starts each): German $language_extra_ms ms more"
 row "first run: main window mapped (median of $first_runs)" "$first_main ms" "-" "-" "-" ""
 row "first run: first-run notice mapped" "$first_notice ms" "-" "-" "-" ""
 row "shared libraries mapped after start-up" "$libraries" "$floor_libraries" \

@@ -10,7 +10,18 @@
 #include <cstddef>
 #include <string_view>
 
+// Marks a text of the table for translation without bringing Qt in: lupdate
+// reads it as QT_TRANSLATE_NOOP (translations/CMakeLists.txt tells it so),
+// and the text is looked up in `context` where it is shown, with
+// QCoreApplication::translate. The table itself holds the English.
+#define BRICKVAULT_TRANSLATE_NOOP(context, text) text
+
 namespace brickvault {
+
+// The translation contexts of the table's texts: the menu's captions and
+// what `brickvault --help` says of each key.
+inline constexpr const char* kMenuTextContext = "brickvault::MainMenu";
+inline constexpr const char* kKeyHelpContext = "brickvault::CommandLine";
 
 enum class Command {
     // The falling block.
@@ -41,10 +52,10 @@ struct MenuInfo {
 
 // The menu bar, left to right.
 inline constexpr std::array kMenus = {
-    MenuInfo{Menu::Game, "Game"},
-    MenuInfo{Menu::Settings, "Settings"},
-    MenuInfo{Menu::Online, "Online High scores"},
-    MenuInfo{Menu::Help, "Help"},
+    MenuInfo{Menu::Game, BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Game")},
+    MenuInfo{Menu::Settings, BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Settings")},
+    MenuInfo{Menu::Online, BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Online High scores")},
+    MenuInfo{Menu::Help, BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Help")},
 };
 
 struct CommandInfo {
@@ -52,11 +63,13 @@ struct CommandInfo {
     // The key's name as Qt reads it (QKeySequence's portable text) and as
     // the help and the manual print it.
     std::string_view key;
-    // What `brickvault --help` says the key does.
+    // What `brickvault --help` says the key does (translated in
+    // kKeyHelpContext).
     std::string_view keyHelp;
-    // The menu that shows the command as an item, under `caption` (its
-    // access key is chosen when the menu is made), with the key as its
-    // shortcut.
+    // The menu that shows the command as an item, under `caption`
+    // (translated in kMenuTextContext; a translation may mark its own access
+    // key with "&", else one is chosen when the menu is made), with the key
+    // as its shortcut.
     Menu menu = Menu::None;
     std::string_view caption = {};
     // The command opens a window (or may, as New asks first during a game):
@@ -68,35 +81,62 @@ struct CommandInfo {
 
 // Every command once, in the order of the enum; the menu's items in their order.
 inline constexpr std::array kCommands = {
-    CommandInfo{.command = Command::MoveLeft, .key = "Left", .keyHelp = "move the block"},
-    CommandInfo{.command = Command::Turn, .key = "Up", .keyHelp = "turn the block"},
-    CommandInfo{.command = Command::MoveRight, .key = "Right", .keyHelp = "move the block"},
+    CommandInfo{.command = Command::MoveLeft, .key = "Left",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "move the block")},
+    CommandInfo{.command = Command::Turn, .key = "Up",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "turn the block")},
+    CommandInfo{.command = Command::MoveRight, .key = "Right",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "move the block")},
     CommandInfo{.command = Command::PushDown, .key = "Down",
-                .keyHelp = "push it one row down (one point)"},
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine",
+                                                     "push it one row down (one point)")},
 
-    CommandInfo{.command = Command::NewGame, .key = "F2", .keyHelp = "New game",
-                .menu = Menu::Game, .caption = "New", .pausesGame = true},
-    CommandInfo{.command = Command::Pause, .key = "F3", .keyHelp = "Pause/Resume",
-                .menu = Menu::Game, .caption = "Pause"},
-    CommandInfo{.command = Command::ResetHighScores, .key = "F4", .keyHelp = "Reset scores",
-                .menu = Menu::Game, .caption = "Reset High scores", .pausesGame = true},
-    CommandInfo{.command = Command::HighScores, .key = "F5", .keyHelp = "High scores",
-                .menu = Menu::Game, .caption = "High Offline Scores", .pausesGame = true},
-    CommandInfo{.command = Command::Exit, .key = "F6", .keyHelp = "Exit",
-                .menu = Menu::Game, .caption = "Exit"},
+    CommandInfo{.command = Command::NewGame, .key = "F2",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "New game"),
+                .menu = Menu::Game, .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "New"),
+                .pausesGame = true},
+    CommandInfo{.command = Command::Pause, .key = "F3",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Pause/Resume"),
+                .menu = Menu::Game, .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Pause")},
+    CommandInfo{.command = Command::ResetHighScores, .key = "F4",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Reset scores"),
+                .menu = Menu::Game,
+                .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Reset High scores"),
+                .pausesGame = true},
+    CommandInfo{.command = Command::HighScores, .key = "F5",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "High scores"),
+                .menu = Menu::Game,
+                .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "High Offline Scores"),
+                .pausesGame = true},
+    CommandInfo{.command = Command::Exit, .key = "F6",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Exit"),
+                .menu = Menu::Game, .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Exit")},
 
-    CommandInfo{.command = Command::Music, .key = "F7", .keyHelp = "Music on/off",
-                .menu = Menu::Settings, .caption = "Music on", .checkable = true},
-    CommandInfo{.command = Command::Sound, .key = "F8", .keyHelp = "Sound on/off",
-                .menu = Menu::Settings, .caption = "Sound on", .checkable = true},
+    CommandInfo{.command = Command::Music, .key = "F7",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Music on/off"),
+                .menu = Menu::Settings,
+                .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Music on"),
+                .checkable = true},
+    CommandInfo{.command = Command::Sound, .key = "F8",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Sound on/off"),
+                .menu = Menu::Settings,
+                .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Sound on"),
+                .checkable = true},
 
-    CommandInfo{.command = Command::OnlineSetup, .key = "F9", .keyHelp = "Online settings",
-                .menu = Menu::Online, .caption = "Setup", .pausesGame = true},
-    CommandInfo{.command = Command::OnlineScores, .key = "F10", .keyHelp = "Online list",
-                .menu = Menu::Online, .caption = "View Online High scores", .pausesGame = true},
+    CommandInfo{.command = Command::OnlineSetup, .key = "F9",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Online settings"),
+                .menu = Menu::Online, .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "Setup"),
+                .pausesGame = true},
+    CommandInfo{.command = Command::OnlineScores, .key = "F10",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "Online list"),
+                .menu = Menu::Online,
+                .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "View Online High scores"),
+                .pausesGame = true},
 
-    CommandInfo{.command = Command::About, .key = "F1", .keyHelp = "About",
-                .menu = Menu::Help, .caption = "About", .pausesGame = true},
+    CommandInfo{.command = Command::About, .key = "F1",
+                .keyHelp = BRICKVAULT_TRANSLATE_NOOP("brickvault::CommandLine", "About"),
+                .menu = Menu::Help, .caption = BRICKVAULT_TRANSLATE_NOOP("brickvault::MainMenu", "About"),
+                .pausesGame = true},
 };
 
 namespace detail {

@@ -28,9 +28,12 @@ set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 # Qt's platform plugins (only recommended by Qt itself) and the font the
 # windows are laid out for. Its music plays with the game's own soundfont;
 # a General MIDI soundfont is only wanted for music a player puts in its
-# place, so it is recommended.
+# place, so it is recommended. So are Qt's translations (its buttons in the
+# player's language) and a font with Chinese and Japanese characters (for
+# those two languages; without it they show as boxes).
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS
+    "timgm6mb-soundfont | fluid-soundfont-gm, qt6-translations-l10n, fonts-noto-cjk")
 # On a Wayland desktop the game runs on the desktop's X server (XWayland),
 # where it places its windows and draws them as under X, unless Qt's
 # Wayland plugin is installed (as on desktops that bring it along): then it

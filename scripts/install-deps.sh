@@ -18,8 +18,11 @@ build_and_run=(
   # build
   cmake make g++ ccache pkg-config
   qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev
-  # run: Qt's platform plugins, the General MIDI soundfont, the window font
-  qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core fonts-liberation
+  # the translations: lupdate and lrelease, and Qt's CMake functions for them
+  qt6-l10n-tools qt6-tools-dev
+  # run: Qt's platform plugins, the General MIDI soundfont, the window font,
+  # Qt's own texts in the player's language
+  qt6-qpa-plugins timgm6mb-soundfont fonts-dejavu-core fonts-liberation qt6-translations-l10n
   # the score server: Qt SQL's drivers for its SQLite file and PostgreSQL
   libqt6sql6-sqlite libqt6sql6-psql
 )
@@ -43,6 +46,9 @@ tests=(
   # a real Wayland compositor (headless) with Qt's Wayland platform plugin,
   # for the Wayland tests, and its X server for the XWayland comparison
   weston qt6-wayland xwayland
+  # Chinese and Japanese characters, for the tests that lay the windows out
+  # in those languages
+  fonts-noto-cjk
   # the package's checks: desktop entry, AppStream metainfo, lintian
   desktop-file-utils appstream lintian
   # the score server's systemd unit: systemd-analyze verify and security, and

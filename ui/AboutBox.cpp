@@ -15,9 +15,9 @@ namespace brickvault {
 
 namespace {
 
-QLabel* MakeCaption(QWidget* parent, const char* text, QPoint position)
+QLabel* MakeCaption(QWidget* parent, const QString& text, QPoint position)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(text, parent);
     label->move(position);
     return label;
 }
@@ -28,7 +28,7 @@ AboutBox::AboutBox(QWidget* parent)
     : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("About Brickvault"));
+    setWindowTitle(tr("About Brickvault"));
     setFont(DialogFont());
     setFixedSize(298, 213);
 
@@ -53,8 +53,8 @@ AboutBox::AboutBox(QWidget* parent)
     version->setWordWrap(true);
     version->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    createdByCaption = MakeCaption(panel, "Created By:", {8, 104});
-    homePageCaption = MakeCaption(panel, "Home Page:", {8, 128});
+    createdByCaption = MakeCaption(panel, tr("Created By:"), {8, 104});
+    homePageCaption = MakeCaption(panel, tr("Home Page:"), {8, 128});
 
     const QString home = QString::fromLatin1(kHomePageAddress);
     makerLink = new LinkLabel(QString::fromLatin1(kMakerName),
@@ -63,7 +63,7 @@ AboutBox::AboutBox(QWidget* parent)
     makerLink->move(72, 104);
     homePageLink->move(72, 128);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(111, 180, 75, 25);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

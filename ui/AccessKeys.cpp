@@ -32,7 +32,8 @@ void SetItemCaption(QAction* item, const QList<QAction*>& siblings, const QStrin
     for (const QAction* other : siblings)
         if (other != item && !AccessKeyOf(other->text()).isNull())
             taken += AccessKeyOf(other->text());
-    item->setText(WithAccessKey(caption, taken));
+    // A caption that marks its own key (a translation may) keeps it.
+    item->setText(AccessKeyOf(caption).isNull() ? WithAccessKey(caption, taken) : caption);
 }
 
 } // namespace brickvault

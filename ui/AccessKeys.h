@@ -19,7 +19,7 @@ QChar AccessKeyOf(const QString& markedCaption);
 QString PlainCaption(const QString& markedCaption);
 
 // Gives `item` the caption, marked with the first letter that the other
-// actions of `siblings` leave free.
+// actions of `siblings` leave free; a caption with its own "&" keeps it.
 void SetItemCaption(QAction* item, const QList<QAction*>& siblings, const QString& caption);
 
 } // namespace brickvault

@@ -1,13 +1,15 @@
 #include "FirstRunNotice.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace brickvault {
 
 void ShowFirstRunNotice(QWidget* parent)
 {
-    QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Brickvault First run"),
-                       QStringLiteral(
+    QMessageBox notice(QMessageBox::NoIcon, QCoreApplication::translate("brickvault::FirstRunNotice", "Brickvault First run"),
+                       QCoreApplication::translate(
+                           "brickvault::FirstRunNotice",
                            "Brickvault has the possibility to submit your highscores to the "
                            "harbrook Brickvault Highscore list!\n"
                            "So you can view other peoples scores and try to be the best "

@@ -6,6 +6,7 @@
 #include "NameDialog.h"
 #include "SubmitWindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -13,7 +14,9 @@
 namespace brickvault {
 namespace {
 
-const QString kSubmitQuestion = QStringLiteral(
+//: Names the Setup item of the online menu, as the menu is translated.
+const char* const kSubmitQuestion = QT_TRANSLATE_NOOP(
+    "brickvault::GameEnd",
     "Brickvault has the possibitly to submit your Highscore to the Harbrook online highscore "
     "list.\n"
     "If you want to submit the score automaticly everytime or disable online highscore "
@@ -25,8 +28,10 @@ const QString kSubmitQuestion = QStringLiteral(
 // Asks whether to send the score now; no icon, Yes and No.
 bool PlayerWantsToSubmit(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Online score submitting"),
-                    kSubmitQuestion, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::NoIcon,
+                    QCoreApplication::translate("brickvault::GameEnd", "Online score submitting"),
+                    QCoreApplication::translate("brickvault::GameEnd", kSubmitQuestion),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -6,6 +6,8 @@
 #include "DrawingTables.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
+
 namespace brickvault {
 namespace {
 
@@ -138,16 +140,33 @@ void GameScreen::DrawStats()
 {
     ClearStats();
     const QColor white(Qt::white);
-    TextOut(stats->image(), 5, 10, QStringLiteral("Level: %1").arg(game_.level), statsFont_, white);
-    TextOut(stats->image(), 5, 40, QStringLiteral("Lines: %1").arg(game_.lines), statsFont_, white);
-    TextOut(stats->image(), 5, 70, QStringLiteral("Points: %1").arg(game_.points), statsFont_, white);
+    for (const PanelText& line : StatsTexts(game_))
+        TextOut(stats->image(), line.at.x(), line.at.y(), line.text, statsFont_, white);
     stats->changed();
 }
 
 void GameScreen::DrawPauseNotice()
 {
-    TextOut(stats->image(), 25, 120, QStringLiteral("Paused"), statsFont_, QColor(Qt::white));
+    const PanelText notice = PauseNotice();
+    TextOut(stats->image(), notice.at.x(), notice.at.y(), notice.text, statsFont_, QColor(Qt::white));
     stats->changed();
+}
+
+std::vector<GameScreen::PanelText> GameScreen::StatsTexts(const Game& game)
+{
+    const auto text = [](const char* source, int value) {
+        return QCoreApplication::translate("brickvault::GameScreen", source).arg(value);
+    };
+    return {
+        {{5, 10}, text(QT_TRANSLATE_NOOP("brickvault::GameScreen", "Level: %1"), game.level)},
+        {{5, 40}, text(QT_TRANSLATE_NOOP("brickvault::GameScreen", "Lines: %1"), game.lines)},
+        {{5, 70}, text(QT_TRANSLATE_NOOP("brickvault::GameScreen", "Points: %1"), game.points)},
+    };
+}
+
+GameScreen::PanelText GameScreen::PauseNotice()
+{
+    return {{25, 120}, QCoreApplication::translate("brickvault::GameScreen", "Paused")};
 }
 
 } // namespace brickvault

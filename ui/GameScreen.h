@@ -9,7 +9,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace brickvault {
 
@@ -29,6 +33,18 @@ public:
     // Clears the panel and writes the level, lines and points afresh.
     void DrawStats();
     void DrawPauseNotice();
+
+    // A text of the statistics panel, with its top-left corner on the panel.
+    struct PanelText {
+        QPoint at;
+        QString text;
+    };
+    // What DrawStats writes for `game`, in the player's language.
+    static std::vector<PanelText> StatsTexts(const Game& game);
+    // What DrawPauseNotice writes.
+    static PanelText PauseNotice();
+    // The font of the panel's texts.
+    const QFont& statsFont() const { return statsFont_; }
 
     // One cell of colour `code` (1 to 5; others draw nothing) at cell (x, y).
     void DrawCell(ImageSurface* canvas, int x, int y, int code);

@@ -23,7 +23,7 @@ constexpr int kNameGap = 4;
 
 HighScoresWindow::HighScoresWindow(QWidget* parent) : NoCancelDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Brickvault (offline) High scores"));
+    setWindowTitle(tr("Brickvault (offline) High scores"));
     // A tool window with a small caption bar and only a close box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -3,8 +3,11 @@
 #include "AccessKeys.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <string>
 
 namespace brickvault {
 namespace {
@@ -12,6 +15,12 @@ namespace {
 QString FromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A caption of the command table in the player's language.
+QString Caption(std::string_view caption)
+{
+    return QCoreApplication::translate(kMenuTextContext, std::string(caption).c_str());
 }
 
 } // namespace
@@ -25,7 +34,7 @@ MainMenu::MainMenu(QMenuBar* bar, std::function<void(Command)> run)
 {
     for (const MenuInfo& info : kMenus) {
         QMenu* menu = bar->addMenu(QString());
-        SetItemCaption(menu->menuAction(), bar->actions(), FromView(info.caption));
+        SetItemCaption(menu->menuAction(), bar->actions(), Caption(info.caption));
         menus_[info.menu] = menu;
     }
     for (const CommandInfo& info : kCommands) {
@@ -33,7 +42,7 @@ MainMenu::MainMenu(QMenuBar* bar, std::function<void(Command)> run)
             continue;
         QMenu* menu = menus_.at(info.menu);
         QAction* item = menu->addAction(QString());
-        SetItemCaption(item, menu->actions(), FromView(info.caption));
+        SetItemCaption(item, menu->actions(), Caption(info.caption));
         item->setShortcut(KeyOf(info));
         // Qt flips a checkable item's mark itself when the item is triggered,
         // by a click or its shortcut, before the command runs; the command then
@@ -55,8 +64,11 @@ QAction* MainMenu::Item(Command command) const
 void MainMenu::ShowGameState(GameState state)
 {
     Item(Command::Pause)->setEnabled(state != GameState::NoGame);
-    SetPauseCaption(state == GameState::Paused ? QStringLiteral("Resume Game")
-                                               : FromView(InfoOf(Command::Pause).caption));
+    if (state == GameState::Paused)
+        //: The Pause item while a game is paused; it may share Pause's access key.
+        SetPauseCaption(QCoreApplication::translate("brickvault::MainMenu", "Resume Game"));
+    else
+        SetPauseCaption(Caption(InfoOf(Command::Pause).caption));
 }
 
 void MainMenu::ShowChecked(Command command, bool checked)
@@ -68,7 +80,7 @@ void MainMenu::SetPauseCaption(const QString& caption)
 {
     // Access keys are reassigned whenever the caption changes: Resume Game gets S.
     QAction* pause = Item(Command::Pause);
-    if (PlainCaption(pause->text()) == caption)
+    if (PlainCaption(pause->text()) == PlainCaption(caption))
         return;
     pause->setText(QString());
     SetItemCaption(pause, menus_.at(InfoOf(Command::Pause).menu)->actions(), caption);

@@ -177,9 +177,9 @@ void MainWindow::NewGame()
 {
     if (game_.GameExists()) {
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("New game"),
-            QStringLiteral("You are already playing a game, starting a new game will stop the "
-                           "current game!\nAre you sure you want to start a new game ?"),
+            this, tr("New game"),
+            tr("You are already playing a game, starting a new game will stop the "
+               "current game!\nAre you sure you want to start a new game ?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
@@ -190,8 +190,7 @@ void MainWindow::NewGame()
 void MainWindow::ResetHighScores()
 {
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("Confirm"),
-        QStringLiteral("Are you sure you want to reset the highscores ?"),
+        this, tr("Confirm"), tr("Are you sure you want to reset the highscores ?"),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         emit highScoresResetConfirmed();
@@ -247,8 +246,7 @@ void MainWindow::SetDropTimerInterval(int milliseconds)
 void MainWindow::GameStateChanged(GameState state)
 {
     menu_.ShowGameState(state);
-    setWindowTitle(state == GameState::Paused ? QStringLiteral("Brickvault - Paused")
-                                              : QStringLiteral("Brickvault"));
+    setWindowTitle(state == GameState::Paused ? tr("Brickvault - Paused") : QStringLiteral("Brickvault"));
 }
 
 } // namespace brickvault

@@ -9,12 +9,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace brickvault {
+namespace {
+
+constexpr int kPointsHeight = 24;
+
+} // namespace
 
 // Each control is named, so that a test can find it as the player sees it.
 NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Congratulations"));
+    setWindowTitle(tr("Congratulations"));
     // A fixed border with no title-bar buttons at all: the buttons are the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(313, 231);
@@ -24,7 +31,7 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 297, 177);
 
-    titleLabel_ = new QLabel(QStringLiteral("You have a highscore!"), this);
+    titleLabel_ = new QLabel(tr("You have a highscore!"), this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setGeometry(24, 24, 265, 33);
     QFont big = DialogFont();
@@ -34,16 +41,17 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     titleLabel_->setFont(big);
     titleLabel_->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
 
-    pointsLabel_ = new QLabel(QStringLiteral("Points: 0"), this);
+    pointsLabel_ = new QLabel(tr("Points: %1").arg(0), this);
     pointsLabel_->setObjectName(QStringLiteral("pointsLabel"));
-    pointsLabel_->setGeometry(16, 80, 281, 24);
+    pointsLabel_->setGeometry(16, 80, 281, kPointsHeight);
     pointsLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont points = DialogFont();
     points.setPixelSize(20);
     points.setBold(true);
     pointsLabel_->setFont(points);
 
-    promptLabel_ = new QLabel(QStringLiteral("Please Enter Your initials below"), this);
+    //: The name field takes only A-Z, a-z, 0-9 and blanks.
+    promptLabel_ = new QLabel(tr("Please Enter Your initials below"), this);
     promptLabel_->setObjectName(QStringLiteral("promptLabel"));
     promptLabel_->move(88, 120);
 
@@ -55,13 +63,13 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
     nameField_->setGeometry(32, 144, 257, 21);
     nameField_->setMaxLength(protocol::kMaxNameLength);
 
-    addButton_ = new QPushButton(QStringLiteral("Add My Score"), this);
+    addButton_ = new QPushButton(tr("Add My Score"), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
     addButton_->setGeometry(55, 196, 90, 25);
     addButton_->setDefault(true);
     connect(addButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    dontAddButton_ = new QPushButton(QStringLiteral("Don't Add it"), this);
+    dontAddButton_ = new QPushButton(tr("Don't Add it"), this);
     dontAddButton_->setObjectName(QStringLiteral("dontAddButton"));
     dontAddButton_->setGeometry(167, 196, 90, 25);
     dontAddButton_->setAutoDefault(true); // Enter on the focused button presses it
@@ -75,7 +83,11 @@ NameDialog::NameDialog(QWidget* parent) : NoCancelDialog(parent)
 
 NameDialog::Answer NameDialog::AskName(int points, const QString& offered)
 {
-    pointsLabel_->setText(QStringLiteral("Points: %1").arg(points));
+    pointsLabel_->setText(tr("Points: %1").arg(points));
+    // Chinese and Japanese glyphs stand taller in their line than the
+    // design face's: the label takes the height the text needs, from the
+    // free space below it.
+    pointsLabel_->resize(pointsLabel_->width(), std::max(kPointsHeight, pointsLabel_->sizeHint().height()));
     // Setting the same text again would only cost the field its undo history.
     if (nameField_->text() != offered)
         nameField_->setText(offered);

@@ -113,12 +113,18 @@ void LinkGapLabel::paintEvent(QPaintEvent*)
 
 namespace {
 
-// The notice's first text; the blanks after "browse to the" are where the
-// home-page link lies.
-const QString kBeforeLink = QStringLiteral("To view the online highscores you will have to browse to the");
+// The notice's first text is these two parts with blanks between them,
+// where the home-page link lies.
+const char* const kBeforeLink =
+    //: The maker's name, a link, follows this text after a blank.
+    QT_TRANSLATE_NOOP("brickvault::OnlineScoresNotice",
+                      "To view the online highscores you will have to browse to the");
 constexpr int kLinkBlanks = 23;
-const QString kAfterLink = QStringLiteral("homepage and select your language. When the main menu is loaded "
-                                          "click on the my software button and choose games in the submenu. ");
+//: Follows the maker's name (a link) after a blank. "my software" and "games"
+//: name a button and a submenu of the maker's web site.
+const char* const kAfterLink = QT_TRANSLATE_NOOP(
+    "brickvault::OnlineScoresNotice", "homepage and select your language. When the main menu is loaded "
+                                      "click on the my software button and choose games in the submenu. ");
 
 } // namespace
 
@@ -126,7 +132,7 @@ OnlineScoresNotice::OnlineScoresNotice(QWidget* parent)
     : NoCancelDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Viewing Online High scores"));
+    setWindowTitle(tr("Viewing Online High scores"));
     setFont(DialogFont());
     setFixedSize(313, 182);
 
@@ -136,21 +142,22 @@ OnlineScoresNotice::OnlineScoresNotice(QWidget* parent)
     bevel->setLineWidth(1);
     bevel->setGeometry(8, 8, 297, 129);
 
-    visitText = new LinkGapLabel(kBeforeLink + QString(kLinkBlanks, u' ') + kAfterLink, this);
+    linkAt_ = int(tr(kBeforeLink).size());
+    visitText = new LinkGapLabel(tr(kBeforeLink) + QString(kLinkBlanks, u' ') + tr(kAfterLink), this);
     visitText->setGeometry(16, 16, 273, 57);
 
     const QString home = QString::fromLatin1(kHomePageAddress);
     homePageLink = new LinkLabel(QString::fromLatin1(kMakerName), home, this);
 
-    listingText = new QLabel(QStringLiteral("Find the listing for Brickvault and click on the \"online high scores\" "
-                                       "link in the details of the game. Please don't link directly to the "
-                                       "high score page since it may change from time to time !!!"),
-                        this);
+    listingText = new QLabel(tr("Find the listing for Brickvault and click on the \"online high scores\" "
+                                "link in the details of the game. Please don't link directly to the "
+                                "high score page since it may change from time to time !!!"),
+                             this);
     listingText->setWordWrap(true);
     listingText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     listingText->setGeometry(16, 70, 281, 51);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(119, 148, 75, 25);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -162,7 +169,7 @@ OnlineScoresNotice::OnlineScoresNotice(QWidget* parent)
 void OnlineScoresNotice::LayOutTexts()
 {
     homePageLink->adjustSize();
-    visitText->HoldLink(homePageLink, int(kBeforeLink.size()), kLinkBlanks);
+    visitText->HoldLink(homePageLink, linkAt_, kLinkBlanks);
 
     // A wider stand-in font can need an extra line: each text then grows to
     // fit, and the second one moves down to keep the 2-pixel space after the first.

@@ -64,6 +64,8 @@ private:
     void LayOutTexts();
 
     bool textsLaidOut_ = false;
+    // Where the blanks for the link start in the first text.
+    int linkAt_ = 0;
 };
 
 } // namespace brickvault

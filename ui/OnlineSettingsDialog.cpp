@@ -14,9 +14,9 @@
 namespace brickvault {
 namespace {
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, QRect geometry)
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry)
 {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    auto* box = new QCheckBox(caption, parent);
     box->setGeometry(geometry);
     return box;
 }
@@ -24,9 +24,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, QRect geometry)
 // Room kept between a caption and the field it names.
 constexpr int kCaptionGap = 4;
 
-QLabel* MakeLabel(QWidget* parent, const char* caption, QPoint position)
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QPoint position)
 {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    auto* label = new QLabel(caption, parent);
     label->move(position);
     return label;
 }
@@ -50,7 +50,7 @@ OnlineSettingsDialog::OnlineSettingsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Online HighScores Settings"));
+    setWindowTitle(tr("Online HighScores Settings"));
     setFont(DialogFont());
     setFixedSize(313, 242);
 
@@ -58,30 +58,35 @@ OnlineSettingsDialog::OnlineSettingsDialog(QWidget* parent)
     group = new QGroupBox(this);
     group->setGeometry(8, 8, 297, 193);
 
-    submitOnline = MakeCheckBox(group, "Enable Online High Score Submitting", {8, 24, 209, 17});
+    submitOnline = MakeCheckBox(group, tr("Enable Online High Score Submitting"), {8, 24, 209, 17});
     submitOnline->setChecked(true);
-    submitAutomatically = MakeCheckBox(group, "Enable Automatic Submitting", {8, 48, 193, 17});
-    useProxy = MakeCheckBox(group, "Use Proxy Server", {8, 72, 169, 17});
+    submitAutomatically = MakeCheckBox(group, tr("Enable Automatic Submitting"), {8, 48, 193, 17});
+    useProxy = MakeCheckBox(group, tr("Use Proxy Server"), {8, 72, 169, 17});
 
-    proxyServerCaption = MakeLabel(group, "Proxy Server:", {8, 98});
+    proxyServerCaption = MakeLabel(group, tr("Proxy Server:"), {8, 98});
     proxyServer = new QLineEdit(group);
     proxyServer->setGeometry(76, 96, 177, 21);
 
-    proxyPortCaption = MakeLabel(group, "Port:", {8, 128});
+    proxyPortCaption = MakeLabel(group, tr("Port:"), {8, 128});
     proxyPort = new SpinEdit(group);
     proxyPort->setGeometry(77, 125, 60, 22);
     proxyPort->setRange(kMinProxyPort, kMaxProxyPort);
     proxyPort->setValue(kMinProxyPort);
     proxyPort->findChild<QLineEdit*>()->setMaxLength(5);
 
-    note = new QLabel(QStringLiteral("Note: High scores are only submitted online if you got an")
-                             + QString(16, u' ') + QStringLiteral("ofline High score !!!!"),
-                         group);
+    // One sentence in two parts: the blanks between them push the second
+    // part onto the label's second line.
+    //: The first line of a two-line note (about 230 to 281 pixels); the
+    //: next text starts its second line.
+    const QString noteStart = tr("Note: High scores are only submitted online if you got an");
+    //: The note's second line: a new entry in the local high scores.
+    const QString noteEnd = tr("ofline High score !!!!");
+    note = new QLabel(noteStart + QString(16, u' ') + noteEnd, group);
     note->setGeometry(8, 155, 281, 36);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(119, 212, 75, 25);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);

@@ -17,17 +17,23 @@
 
 namespace brickvault {
 
+QString SubmitWindow::SendErrorCaption()
+{
+    return tr("Send error");
+}
+
 // Three lines. A Qt message box does not break lines at a carriage return,
 // so they are joined by "\n".
-const QString SubmitWindow::kSendErrorCaption = QStringLiteral("Send error");
-const QString SubmitWindow::kSendErrorText = QStringLiteral(
-    "An error occured while trying to submit your score!\n"
-    "Please make sure you are connected to the internet,if you want to submit your scores online!\n"
-    "Or that you have specified the corect proxy server and port for your connection!");
+QString SubmitWindow::SendErrorText()
+{
+    return tr("An error occured while trying to submit your score!\n"
+              "Please make sure you are connected to the internet,if you want to submit your scores online!\n"
+              "Or that you have specified the corect proxy server and port for your connection!");
+}
 
 namespace {
-const QString kSendingScore = QStringLiteral("Sending Score");
-const QString kSendingFailed = QStringLiteral("Sending Failed");
+const char* const kSendingScore = QT_TRANSLATE_NOOP("brickvault::SubmitWindow", "Sending Score");
+const char* const kSendingFailed = QT_TRANSLATE_NOOP("brickvault::SubmitWindow", "Sending Failed");
 constexpr double kOpacity = 200.0 / 255.0;
 
 // The address of the submission's GET on this build's score server.
@@ -49,7 +55,7 @@ SubmitWindow::SubmitWindow(QWidget* parent)
     setFont(windowFont);
 
     // Each part is named, so that a test can find it as the player sees it.
-    statusLabel_ = new QLabel(kSendingScore, this);
+    statusLabel_ = new QLabel(tr(kSendingScore), this);
     statusLabel_->setObjectName(QStringLiteral("statusLabel"));
     QFont labelFont(QStringLiteral("MS Sans Serif"));
     labelFont.setPixelSize(13);
@@ -96,7 +102,7 @@ void SubmitWindow::StartSubmission()
     submissionFinished_ = false;
     if (!shownBefore_) {
         shownBefore_ = true;
-        SetStatus(kSendingScore);
+        SetStatus(tr(kSendingScore));
         CentreOverParent();
         // A missing or unreadable file leaves the animation empty; the
         // submission goes ahead all the same.
@@ -137,11 +143,10 @@ void SubmitWindow::Submit()
 void SubmitWindow::ShowSendError()
 {
     progressStrip_->Stop();
-    SetStatus(kSendingFailed);
-    QMessageBox box(QMessageBox::Warning, kSendErrorCaption, kSendErrorText, QMessageBox::Ok,
-                    this);
+    SetStatus(tr(kSendingFailed));
+    QMessageBox box(QMessageBox::Warning, SendErrorCaption(), SendErrorText(), QMessageBox::Ok, this);
     box.exec();
-    SetStatus(kSendingScore);
+    SetStatus(tr(kSendingScore));
 }
 
 // The label's width follows its text; its place and height stay.

@@ -49,9 +49,9 @@ public:
     // How long each phase of the request may wait (HttpClient::timeout).
     void SetPhaseTimeLimit(int milliseconds) { http_.timeout = milliseconds; }
 
-    // Caption and text of the failure box.
-    static const QString kSendErrorCaption;
-    static const QString kSendErrorText;
+    // Caption and text of the failure box, in the player's language.
+    static QString SendErrorCaption();
+    static QString SendErrorText();
 
 public slots:
     void reject() override;

@@ -32,7 +32,7 @@ hardening_list=$(list_for "$source/scripts/hardening.sh")
 
 test_tools=(libgtest-dev libbenchmark-dev postgresql-15 tinyproxy chromium lintian wrk
             xvfb xdotool openbox x11-utils weston qt6-wayland xwayland appstream desktop-file-utils
-            systemd man-db)
+            systemd man-db fonts-noto-cjk)
 for tool in "${test_tools[@]}"; do
   grep -qx "$tool" <<< "$run_list" && fail "./run.sh installs the test tool $tool"
   grep -qx "$tool" <<< "$package_list" && fail "scripts/package.sh installs the test tool $tool"
@@ -40,7 +40,7 @@ for tool in "${test_tools[@]}"; do
   grep -qx "$tool" <<< "$hardening_list" || fail "scripts/hardening.sh does not install $tool"
 done
 for needed in cmake make g++ qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev qt6-qpa-plugins \
-              fonts-liberation libqt6sql6-sqlite; do
+              fonts-liberation libqt6sql6-sqlite qt6-l10n-tools qt6-tools-dev; do
   grep -qx "$needed" <<< "$run_list" || fail "./run.sh does not install $needed"
 done
 for needed in dpkg-dev file; do

@@ -5,7 +5,8 @@
 # one for a single user under a home folder, the game's alone), the launcher and the
 # game executable, every icon the size its folder names, the desktop entry
 # and the AppStream metainfo valid, the files the launcher hands out equal
-# to the sources, the score server's unit naming the installed program
+# to the sources, the installed game finding its translations, the score
+# server's unit naming the installed program
 # and settings file, and no file naming the build or source folder.
 #
 #   install_tree_test.sh BUILD_DIR SOURCE_DIR
@@ -84,6 +85,11 @@ for f in bar2.avi zirodo.mid congrats.wav drop.wav dummy.wav flip.wav pause.wav 
 done
 # The game's own soundfont goes beside the program, not into the player's folder.
 cmp -s "$source/assets/music/zirodo.sf2" "$dest/usr/libexec/brickvault/zirodo.sf2" || fail "zirodo.sf2 differs from its source"
+# The installed game finds its translations under its data folder, relative
+# to itself: it answers in German when asked.
+help=$(env -i PATH=/usr/bin:/bin LANG=de_DE.UTF-8 "$dest/usr/libexec/brickvault/brickvault" --help 2>&1)
+[[ "$help" == *"Tasten:"* && "$help" != *brickvault.ui* ]] \
+  || fail "the installed game does not find its German translation: $help"
 
 desktop=$dest/usr/share/applications/io.github.brickvault.Brickvault.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"

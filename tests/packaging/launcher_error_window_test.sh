@@ -24,11 +24,12 @@ x_stop_at_exit "$launcher_pid"
 
 box=$(x_wait_window "Brickvault" "$launcher_pid")
 
-# The window belongs to the game's error box mode, given the message.
+# The window belongs to the game's error box mode, given the message and
+# its argument apart (the box translates the message).
 pid=$(xdotool getwindowpid "$box")
 shown=$(tr '\0' '\n' < "/proc/$pid/cmdline")
-[[ "$shown" == *$'--show-error\nCannot make the game\'s folder '"$folder" ]] \
-  || fail "the window shows another text: $shown"
+[[ "$shown" == *$'--show-error\ncannot make the game\'s folder %1\n'"$folder" ]] \
+  || fail "the window was given another text: $shown"
 kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher did not wait for the window"
 
 x_focus "$box" key Return

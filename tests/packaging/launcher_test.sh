@@ -45,7 +45,12 @@ folder=$home/.local/share/brickvault
 [[ -d "$folder" ]] || fail "no player's folder at $folder"
 [[ "$(head -n1 "$log")" == "$folder" ]] || fail "the game started in $(head -n1 "$log"), not $folder"
 [[ "$(sed -n 2,3p "$log")" == $'arg:-x\narg:two words' ]] || fail "arguments not passed on: $(cat "$log")"
+# The files, not the translations' folder: the game reads those where
+# they are installed.
+[[ -d "$assets/translations" && ! -e "$folder/translations" ]] \
+  || fail "the translations were put in the player's folder, or are not installed"
 for f in "$assets"/*; do
+  [[ -f "$f" ]] || continue
   cmp -s "$f" "$folder/$(basename "$f")" || fail "$(basename "$f") not put in the player's folder"
 done
 

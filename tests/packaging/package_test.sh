@@ -92,7 +92,9 @@ check_package "$game_deb" brickvault games game \
 # The game's own soundfont plays its music; a General MIDI one is only for
 # music a player puts in its place.
 [[ "$(dpkg-deb -f "$game_deb" Depends)" != *soundfont* ]] || fail "brickvault depends on a soundfont"
-[[ "$(dpkg-deb -f "$game_deb" Recommends)" == "timgm6mb-soundfont | fluid-soundfont-gm" ]] \
+# Qt's translations and a Chinese and Japanese font serve the game's languages.
+[[ "$(dpkg-deb -f "$game_deb" Recommends)" == \
+   "timgm6mb-soundfont | fluid-soundfont-gm, qt6-translations-l10n, fonts-noto-cjk" ]] \
   || fail "brickvault recommends: $(dpkg-deb -f "$game_deb" Recommends)"
 # Native Wayland is the desktop's choice: suggested, never pulled in.
 [[ "$(dpkg-deb -f "$game_deb" Suggests)" == "qt6-wayland" ]] \

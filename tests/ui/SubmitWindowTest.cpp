@@ -239,7 +239,7 @@ TEST_F(SubmitWindow, FailureShowsSendErrorThenTheNextSubmissionStartsAfresh)
         EXPECT_EQ(answerer.seen.caption, "Send error");
         EXPECT_EQ(answerer.seen.icon, QMessageBox::Warning);
         EXPECT_EQ(answerer.seen.buttons, 1);
-        EXPECT_EQ(answerer.seen.text, brickvault::SubmitWindow::kSendErrorText);
+        EXPECT_EQ(answerer.seen.text, brickvault::SubmitWindow::SendErrorText());
         EXPECT_EQ(answerer.seen.text.split('\n').size(), 3);
         EXPECT_TRUE(answerer.seen.text.startsWith("An error occured while trying to submit your score!"));
         EXPECT_EQ(answerer.seen.labelMeanwhile, "Sending Failed");
