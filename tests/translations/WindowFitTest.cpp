@@ -197,7 +197,7 @@ TEST_P(WindowFit, TheEndOfAGame)
     NameDialog name(&*window);
     SubmitWindow sender(&*window);
     HighScoresWindow highScores(&*window);
-    GameEnd gameEnd(table, GameEnd::Windows{name, sender, highScores}, *window, &*window);
+    GameEnd gameEnd(table, GameEnd::Windows{name, sender, highScores}, *window, &*window, [] {});
     settings.online.submit = true;
     settings.online.automaticSubmit = false;
 
